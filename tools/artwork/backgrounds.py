@@ -1,0 +1,305 @@
+"""Login backgrounds 173 (867 x 556) and 174 (895 x 571): a harbour at sunset seen through a
+soft-edged vignette, with a framed panel where the login page sits.
+
+Fixed places, in background coordinates (the window shows them 50 rows lower):
+- the panel for the login page, 53,114 to 726,527, the same in both sizes;
+- the beam the link signs hang from, level with their rope tops at y 46;
+- the plate behind the close and minimize studs at (760, 30) and (760, 50);
+- open sky above the panel between the second and third sign, where the logo goes.
+The larger picture gains sea and cliff on the right and below; the panel does not move.
+"""
+import math
+import random
+
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
+
+import emblems
+from paint import (brighten, contrast, fractal_noise, horizontal_gradient, radial_mask, rgba,
+                   shape_mask, supersampled, tint, value_noise, vertical_gradient)
+from signs import wood
+
+PANEL = (53, 114, 726, 527)
+HORIZON = 102
+SUN = (372, 98)
+BEAM = (0, 36, 752, 47)
+STUD_PLATE = (752, 23, 783, 74)
+
+
+def sky(size):
+    width, height = size
+    stops = [(0.0, rgba("#1c2c44")), (0.35, rgba("#4a4263")), (0.7, rgba("#b8675a")),
+             (0.9, rgba("#f0a05a")), (1.0, rgba("#ffd08a"))]
+    image = vertical_gradient((width, HORIZON), stops)
+    canvas = Image.new("RGBA", size)
+    canvas.paste(image, (0, 0))
+    glow = radial_mask((width, HORIZON), SUN, 420, falloff=2.2)
+    canvas.alpha_composite(tint(glow, rgba("#ffcf7a", 210)))
+    return canvas
+
+
+def clouds(size, seed):
+    width, height = size
+    body = contrast(fractal_noise((width, HORIZON), 60, seed, octaves=4, stretch=(4, 1)), 120, 220)
+    fade = vertical_gradient((width, HORIZON), [(0.0, (0, 0, 0, 120)), (0.6, (0, 0, 0, 255)),
+                                                (1.0, (0, 0, 0, 0))]).getchannel("A")
+    body = ImageChops.multiply(body, fade)
+    lit = horizontal_gradient((width, HORIZON), [(0.0, rgba("#c98a7a")), (SUN[0] / width,
+                              rgba("#ffd9a0")), (1.0, rgba("#a77a86"))])
+    under = ImageChops.offset(body, 0, -3).filter(ImageFilter.GaussianBlur(2))
+    layer = Image.new("RGBA", size, (0, 0, 0, 0))
+    layer.paste(tint(under, rgba("#5b3a4e", 150)), (0, 0))
+    cloud = lit.copy()
+    cloud.putalpha(body.point(lambda v: v * 200 // 255))
+    layer.alpha_composite(cloud)
+    return layer
+
+
+def islands(size, seed):
+    rng = random.Random(seed)
+
+    def draw(canvas, f):
+        pen = ImageDraw.Draw(canvas)
+        x = 0.0
+        points = [(0, HORIZON * f)]
+        while x < size[0]:
+            rise = rng.choice([0, 0, 2, 5, 9, 14])
+            points.append((x * f, (HORIZON - rise) * f))
+            x += rng.uniform(14, 40)
+        points += [(size[0] * f, HORIZON * f)]
+        pen.polygon(points, fill=rgba("#6a4c5c"))
+    return supersampled((size[0], HORIZON + 2), draw, 2)
+
+
+def sea(size, seed):
+    width, height = size
+    water = vertical_gradient((width, height - HORIZON), [(0.0, rgba("#6b6570")),
+                              (0.06, rgba("#2f5460")), (0.4, rgba("#163a44")),
+                              (1.0, rgba("#0a1e25"))])
+    ripples = contrast(value_noise(water.size, 6, seed, stretch=(6, 0.4)), 150, 240)
+    column = horizontal_gradient(water.size, [(0.0, (0, 0, 0, 0)), (SUN[0] / width - 0.12,
+                                 (0, 0, 0, 0)), (SUN[0] / width, (0, 0, 0, 255)),
+                                 (SUN[0] / width + 0.12, (0, 0, 0, 0)), (1.0, (0, 0, 0, 0))])
+    depth = vertical_gradient(water.size, [(0.0, (0, 0, 0, 255)), (0.5, (0, 0, 0, 60)),
+                                           (1.0, (0, 0, 0, 30))])
+    sparkle = ImageChops.multiply(ripples, ImageChops.multiply(column.getchannel("A"),
+                                                               depth.getchannel("A")))
+    water.alpha_composite(tint(sparkle, rgba("#ffc778")))
+    crests = contrast(value_noise(water.size, 5, seed + 1, stretch=(5, 0.5)), 200, 250)
+    water.alpha_composite(tint(crests, rgba("#8fb8b0", 60)))
+    canvas = Image.new("RGBA", size)
+    canvas.paste(water, (0, HORIZON))
+    return canvas
+
+
+def sun(size):
+    disc = shape_mask(size, lambda pen, f: pen.ellipse(
+        ((SUN[0] - 20) * f, (SUN[1] - 20) * f, (SUN[0] + 20) * f, (SUN[1] + 20) * f), fill=255))
+    below = Image.new("L", size, 0)
+    below.paste(255, (0, 0, size[0], HORIZON))
+    return tint(ImageChops.multiply(disc, below), rgba("#fff0c4"))
+
+
+def cliff(size, seed):
+    """A headland filling the right of the picture, with a lighthouse on its brow."""
+    width, height = size
+    rng = random.Random(seed)
+    left = PANEL[2] + 6
+    brow = 214
+
+    def outline(f):
+        points = [(left * f, height * f), (left * f, (brow + 95) * f)]
+        x, y = left, brow + 95
+        while x < width:
+            x += rng.uniform(5, 11)
+            target = brow if x > left + 36 else brow + 95 - (x - left) * 2.4
+            y = target + rng.uniform(-4, 4)
+            points.append((x * f, y * f))
+        return points + [(width * f, height * f)]
+
+    shape = outline(4)
+    rock = shape_mask(size, lambda pen, f: pen.polygon(shape, fill=255))
+    texture = vertical_gradient(size, [(0.0, rgba("#4a3230")), (0.5, rgba("#2e1f24")),
+                                       (1.0, rgba("#1b1318"))])
+    cracks = contrast(fractal_noise(size, 18, seed + 3, octaves=3, stretch=(1, 2)), 60, 200)
+    layer = Image.composite(brighten(texture, 1.35), texture, cracks)
+    layer.putalpha(rock)
+    rim = ImageChops.subtract(rock, ImageChops.offset(rock, 3, 2)).filter(ImageFilter.GaussianBlur(1))
+    layer.alpha_composite(tint(rim, rgba("#e08a4a", 200)))
+    grass = ImageChops.subtract(rock, ImageChops.offset(rock, 0, -4))
+    layer.alpha_composite(tint(grass, rgba("#5f6b34", 170)))
+    return layer, brow
+
+
+def lighthouse(size, base):
+    width, height = size
+    cx = (PANEL[2] + width) / 2 + 12
+    top = base - 96
+
+    def draw(canvas, f):
+        pen = ImageDraw.Draw(canvas)
+        body = [((cx - 15) * f, base * f), ((cx + 15) * f, base * f),
+                ((cx + 10) * f, (top + 26) * f), ((cx - 10) * f, (top + 26) * f)]
+        pen.polygon(body, fill=rgba("#e2cfa8"))
+        for k, band in enumerate((0.25, 0.6)):
+            y0, y1 = base - (base - top - 26) * band, base - (base - top - 26) * (band + 0.16)
+            half0, half1 = 15 - 5 * band, 15 - 5 * (band + 0.16)
+            pen.polygon([((cx - half0) * f, y0 * f), ((cx + half0) * f, y0 * f),
+                         ((cx + half1) * f, y1 * f), ((cx - half1) * f, y1 * f)],
+                        fill=rgba("#9a3327"))
+        pen.polygon([(cx * f, base * f), ((cx + 15) * f, base * f), ((cx + 10) * f,
+                     (top + 26) * f), (cx * f, (top + 26) * f)], fill=(40, 20, 30, 90))
+        pen.rectangle(((cx - 14) * f, (top + 22) * f, (cx + 14) * f, (top + 27) * f),
+                      fill=rgba("#2a1a18"))
+        pen.rectangle(((cx - 8) * f, (top + 9) * f, (cx + 8) * f, (top + 22) * f),
+                      fill=rgba("#ffe28a"))
+        for x in (cx - 3, cx + 3):
+            pen.line((x * f, (top + 9) * f, x * f, (top + 22) * f), fill=rgba("#3a2418"),
+                     width=f)
+        pen.pieslice(((cx - 10) * f, (top - 2) * f, (cx + 10) * f, (top + 18) * f), 180, 360,
+                     fill=rgba("#7a231a"))
+        pen.rectangle(((cx - 1) * f, (top - 6) * f, (cx + 1) * f, (top + 1) * f),
+                      fill=rgba("#2a1a18"))
+        pen.rounded_rectangle(((cx - 5) * f, (base - 22) * f, (cx + 5) * f, base * f),
+                              radius=5 * f, fill=rgba("#3a2418"))
+    tower = supersampled(size, draw, 2)
+    light = (round(cx), top + 15)
+    beam = shape_mask(size, lambda pen, f: pen.polygon(
+        [(light[0] * f, (light[1] - 3) * f), ((light[0] - 190) * f, (light[1] - 44) * f),
+         ((light[0] - 200) * f, (light[1] + 12) * f), (light[0] * f, (light[1] + 3) * f)],
+        fill=255), 2)
+    beam = ImageChops.multiply(beam, horizontal_gradient(size, [
+        (0.0, (0, 0, 0, 0)), ((light[0] - 200) / width, (0, 0, 0, 0)),
+        (light[0] / width, (0, 0, 0, 120)), (1.0, (0, 0, 0, 120))]).getchannel("A"))
+    layer = tint(beam.filter(ImageFilter.GaussianBlur(3)), rgba("#ffe6a0"))
+    layer.alpha_composite(tint(radial_mask(size, light, 40, falloff=2.0), rgba("#ffe08a", 230)))
+    layer.alpha_composite(tower)
+    return layer
+
+
+def rocks(size, seed):
+    """A few boulders in the surf on the left and along the bottom."""
+    rng = random.Random(seed)
+    width, height = size
+    boulders = [(18, height - 60, 34), (40, height - 30, 26), (10, height - 150, 18)]
+    boulders += [(rng.uniform(80, PANEL[2] - 40), height - rng.uniform(6, 14), rng.uniform(10, 22))
+                 for _ in range(5)]
+
+    def draw(canvas, f):
+        pen = ImageDraw.Draw(canvas)
+        for x, y, r in boulders:
+            pen.ellipse(((x - r) * f, (y - r * 0.7) * f, (x + r) * f, (y + r * 0.7) * f),
+                        fill=rgba("#2a1d20"))
+            pen.ellipse(((x - r * 0.8) * f, (y - r * 0.66) * f, (x + r * 0.3) * f,
+                         (y - r * 0.1) * f), fill=rgba("#4c3530"))
+            pen.arc(((x - r * 1.3) * f, (y - r * 0.2) * f, (x + r * 1.3) * f,
+                     (y + r * 0.6) * f), 200, 340, fill=(200, 225, 215, 110), width=f)
+    return supersampled(size, draw, 2)
+
+
+def beam(size, seed):
+    """The rail the link signs hang from, with iron bands at the rope points."""
+    left, top, right, bottom = BEAM
+    timber = wood((right - left, bottom - top), seed)
+    layer = Image.new("RGBA", size, (0, 0, 0, 0))
+    layer.paste(timber, (left, top))
+    pen = ImageDraw.Draw(layer)
+    pen.line((left, top, right, top), fill=rgba("#e6b877"))
+    pen.line((left, bottom, right, bottom), fill=rgba("#24130a"))
+    pen.line((left, bottom - 1, right, bottom - 1), fill=rgba("#4a2a14"))
+    shadow = Image.new("L", size, 0)
+    ImageDraw.Draw(shadow).rectangle((left, bottom + 1, right, bottom + 5), fill=140)
+    shadow = shadow.filter(ImageFilter.GaussianBlur(2))
+    return Image.alpha_composite(tint(shadow, rgba("#000000")), layer)
+
+
+def stud_plate(size):
+    left, top, right, bottom = STUD_PLATE
+    plate = wood((right - left + 1, bottom - top + 1), 77)
+    plate = brighten(plate, 0.7)
+    mask = shape_mask(plate.size, lambda pen, f: pen.rounded_rectangle(
+        (0, 0, (plate.width - 1) * f, (plate.height - 1) * f), radius=7 * f, fill=255))
+    rim = shape_mask(plate.size, lambda pen, f: pen.rounded_rectangle(
+        (0.5 * f, 0.5 * f, (plate.width - 1.5) * f, (plate.height - 1.5) * f), radius=7 * f,
+        outline=255, width=round(1.5 * f)))
+    plate.putalpha(mask)
+    plate.alpha_composite(tint(rim, emblems.GOLD))
+    layer = Image.new("RGBA", size, (0, 0, 0, 0))
+    layer.paste(plate, (left, top))
+    shadow = layer.getchannel("A").filter(ImageFilter.GaussianBlur(3))
+    return Image.alpha_composite(tint(ImageChops.offset(shadow, 1, 2), rgba("#000000", 160)),
+                                 layer)
+
+
+def panel(size, seed):
+    """Recessed panel for the login page: gold bevel, dark parchment, faint compass rose."""
+    left, top, right, bottom = PANEL
+    inner = (right - left, bottom - top)
+    paper = vertical_gradient(inner, [(0.0, rgba("#3a2718")), (1.0, rgba("#20150d"))])
+    grain = fractal_noise(inner, 40, seed, octaves=4)
+    paper = Image.composite(brighten(paper, 1.15), brighten(paper, 0.9), grain)
+    edge_shade = ImageChops.invert(radial_mask(inner, (inner[0] / 2, inner[1] / 2), 430, 0.6))
+    paper.alpha_composite(tint(edge_shade, rgba("#0c0704", 200)))
+
+    def rose(canvas, f):
+        emblems.compass_star(ImageDraw.Draw(canvas), inner[0] / 2 * f, 150 * f, 96 * f)
+    watermark = supersampled(inner, rose, 2)
+    watermark.putalpha(watermark.getchannel("A").point(lambda v: v * 26 // 255))
+    paper.alpha_composite(watermark)
+    pen = ImageDraw.Draw(paper)
+    pen.rectangle((9, 9, inner[0] - 10, inner[1] - 10), outline=rgba("#c99a45", 70))
+    for x, y in ((9, 9), (inner[0] - 10, 9), (9, inner[1] - 10), (inner[0] - 10, inner[1] - 10)):
+        pen.polygon(((x, y - 5), (x + 5, y), (x, y + 5), (x - 5, y)), fill=rgba("#c99a45", 110))
+
+    layer = Image.new("RGBA", size, (0, 0, 0, 0))
+    shadow = Image.new("L", size, 0)
+    ImageDraw.Draw(shadow).rectangle((left - 6, top - 2, right + 6, bottom + 9), fill=200)
+    layer.alpha_composite(tint(shadow.filter(ImageFilter.GaussianBlur(6)), rgba("#000000")))
+    bevel = vertical_gradient((right - left + 10, bottom - top + 10),
+                              [(0.0, rgba("#ffe39a")), (0.5, rgba("#c99a45")),
+                               (1.0, rgba("#7a5218"))])
+    layer.paste(tint(Image.new("L", bevel.size, 255), emblems.INK), (left - 5, top - 5))
+    layer.paste(bevel.crop((1, 1, bevel.width - 1, bevel.height - 1)), (left - 4, top - 4))
+    layer.paste(tint(Image.new("L", (inner[0] + 2, inner[1] + 2), 255), emblems.INK),
+                (left - 1, top - 1))
+    layer.paste(paper, (left, top))
+    return layer
+
+
+def soft_edges(size, seed):
+    """Opaque middle, misty edges that fade to nothing, a fully transparent outer rim."""
+    width, height = size
+    hard = Image.new("L", size, 0)
+    ImageDraw.Draw(hard).rounded_rectangle((14, 18, width - 15, height - 14), radius=30, fill=255)
+    soft = hard.filter(ImageFilter.GaussianBlur(9))
+    mist = contrast(fractal_noise(size, 22, seed, octaves=3), 40, 230)
+    wisps = ImageChops.multiply(soft, mist.point(lambda v: 110 + v * 145 // 255))
+    core = hard.filter(ImageFilter.MinFilter(21)).filter(ImageFilter.GaussianBlur(6))
+    alpha = Image.composite(soft, wisps, core)
+    rim = Image.new("L", size, 0)
+    ImageDraw.Draw(rim).rectangle((3, 3, width - 4, height - 4), fill=255)
+    return ImageChops.multiply(alpha, rim)
+
+
+def background(size, seed):
+    picture = sky(size)
+    picture.alpha_composite(clouds(size, seed))
+    picture.alpha_composite(sun(size))
+    picture.alpha_composite(sea(size, seed + 1))
+    picture.alpha_composite(islands(size, seed + 2))
+    headland, brow = cliff(size, seed + 3)
+    picture.alpha_composite(lighthouse(size, brow + 4))
+    picture.alpha_composite(headland)
+    picture.alpha_composite(rocks(size, seed + 4))
+    picture.alpha_composite(panel(size, seed + 5))
+    picture.alpha_composite(beam(size, seed + 6))
+    picture.alpha_composite(stud_plate(size))
+    picture.putalpha(soft_edges(size, seed + 7))
+    return picture
+
+
+def login_background():
+    return background((867, 556), 1730)
+
+
+def large_login_background():
+    return background((895, 571), 1740)

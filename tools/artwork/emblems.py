@@ -1,0 +1,110 @@
+"""Heraldic shapes shared by the logos and the application icon, drawn with an ImageDraw pen
+in a box (left, top, size) on a canvas that is usually supersampled."""
+import math
+
+from paint import rgba
+
+GOLD = rgba("#e8b84f")
+GOLD_LIGHT = rgba("#fff0b0")
+GOLD_DARK = rgba("#8a5a17")
+TEAL = rgba("#1f7a78")
+TEAL_DARK = rgba("#0f3f45")
+TEAL_LIGHT = rgba("#3fb3a6")
+INK = rgba("#1c0e06")
+
+
+def shield_outline(left, top, width, height):
+    """A heater shield: straight shoulders, sides curving into a point."""
+    points = [(left, top), (left + width, top)]
+    steps = 24
+    for k in range(1, steps + 1):
+        t = k / steps
+        x = left + width - (width / 2) * (1 - math.cos(t * math.pi / 2))
+        y = top + height * 0.42 + height * 0.58 * math.sin(t * math.pi / 2)
+        points.append((x, y))
+    for k in range(steps - 1, 0, -1):
+        t = k / steps
+        x = left + (width / 2) * (1 - math.cos(t * math.pi / 2))
+        y = top + height * 0.42 + height * 0.58 * math.sin(t * math.pi / 2)
+        points.append((x, y))
+    return points
+
+
+def scaled(points, cx, cy, factor):
+    return [(cx + (x - cx) * factor, cy + (y - cy) * factor) for x, y in points]
+
+
+def shield(pen, left, top, width, height, rim):
+    """Gold-rimmed teal shield; `rim` is the gold band's width in canvas pixels."""
+    outline = shield_outline(left, top, width, height)
+    cx, cy = left + width / 2, top + height / 2
+    pen.polygon(scaled(outline, cx, cy, 1.0 + rim * 0.6 / width), fill=INK)
+    pen.polygon(outline, fill=GOLD)
+    inner = scaled(outline, cx, cy - rim * 0.1, 1.0 - 2 * rim / width)
+    pen.polygon(inner, fill=TEAL_DARK)
+    pen.polygon([(min(x, cx), y) for x, y in inner], fill=TEAL)
+    return inner
+
+
+def compass_star(pen, cx, cy, radius, points=8, waist=0.16, hub=True):
+    """Compass rose: long cardinal points, short diagonal ones, each half light, half shaded.
+    `waist` is the half-width of a cardinal point at the centre, relative to the radius."""
+    for k in range(points):
+        angle = -math.pi / 2 + 2 * math.pi * k / points
+        length = radius if k % 2 == 0 else radius * 0.55
+        half = radius * waist * (1.0 if k % 2 == 0 else 0.75)
+        tip = (cx + length * math.cos(angle), cy + length * math.sin(angle))
+        left = (cx + half * math.cos(angle - math.pi / 2), cy + half * math.sin(angle - math.pi / 2))
+        right = (cx + half * math.cos(angle + math.pi / 2), cy + half * math.sin(angle + math.pi / 2))
+        pen.polygon([(cx, cy), left, tip], fill=GOLD_LIGHT if k % 2 == 0 else GOLD)
+        pen.polygon([(cx, cy), tip, right], fill=GOLD_DARK if k % 2 == 0 else rgba("#b7842f"))
+    if hub:
+        dot = radius * 0.1
+        pen.ellipse((cx - dot, cy - dot, cx + dot, cy + dot), fill=INK)
+
+
+def tower(pen, cx, base, height, colour):
+    """A round sea tower with battlements and a lit window."""
+    half = height * 0.22
+    top = base - height
+    pen.polygon([(cx - half, base), (cx + half, base), (cx + half * 0.8, top + height * 0.22),
+                 (cx - half * 0.8, top + height * 0.22)], fill=colour)
+    crown = half * 1.1
+    pen.rectangle((cx - crown, top + height * 0.1, cx + crown, top + height * 0.24), fill=colour)
+    merlon = crown * 2 / 5
+    for k in range(3):
+        x = cx - crown + k * 2 * merlon
+        pen.rectangle((x, top, x + merlon, top + height * 0.12), fill=colour)
+    pen.rounded_rectangle((cx - half * 0.3, top + height * 0.36, cx + half * 0.3,
+                           top + height * 0.56), radius=half * 0.3, fill=rgba("#ffde7a"))
+    pen.polygon([(cx - half * 0.45, base), (cx + half * 0.45, base), (cx + half * 0.45,
+                 base - height * 0.16), (cx, base - height * 0.22), (cx - half * 0.45,
+                 base - height * 0.16)], fill=INK)
+
+
+def waves(pen, left, right, y, amplitude, rows, width, colour):
+    for row in range(rows):
+        points = []
+        steps = 40
+        for k in range(steps + 1):
+            x = left + (right - left) * k / steps
+            points.append((x, y + row * amplitude * 2.2
+                           + amplitude * math.sin(k / steps * 2 * math.pi * 3)))
+        pen.line(points, fill=colour, width=width, joint="curve")
+
+
+def anchor(pen, cx, top, height, colour, width):
+    ring = height * 0.09
+    pen.ellipse((cx - ring, top, cx + ring, top + 2 * ring), outline=colour, width=width)
+    shank_top = top + 2 * ring
+    bottom = top + height
+    pen.line((cx, shank_top, cx, bottom), fill=colour, width=width)
+    pen.line((cx - height * 0.22, shank_top + height * 0.16, cx + height * 0.22,
+              shank_top + height * 0.16), fill=colour, width=width)
+    arm = height * 0.36
+    pen.arc((cx - arm, bottom - 2 * arm, cx + arm, bottom), 20, 160, fill=colour, width=width)
+    for side in (-1, 1):
+        x = cx + side * arm * math.cos(math.radians(20))
+        y = bottom - arm + arm * math.sin(math.radians(20))
+        pen.polygon([(x, y - height * 0.1), (x + side * height * 0.07, y + height * 0.02),
+                     (x - side * height * 0.05, y + height * 0.02)], fill=colour)

@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Draw every skin picture, the application icon and the review sheet, deterministically.
+
+    tools/artwork/generate.py
+
+writes res/png/<id>.png for each picture of the catalogue, res/VantorClient.ico and
+docs/skins.png. Needs Debian's python3-pil, fonts-wqy-microhei and fonts-dejavu-core.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import catalogue  # noqa: E402
+import contact_sheet  # noqa: E402
+import icon  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def draw_pictures():
+    images = {}
+    for picture in catalogue.PICTURES:
+        image = picture.draw()
+        if image.size != picture.size or image.mode != "RGBA":
+            raise SystemExit(f"picture {picture.id} came out {image.mode} {image.size}, "
+                             f"expected RGBA {picture.size}")
+        images[picture.id] = image
+    return images
+
+
+def main():
+    images = draw_pictures()
+    png_dir = os.path.join(ROOT, "res", "png")
+    os.makedirs(png_dir, exist_ok=True)
+    for id, image in images.items():
+        image.save(os.path.join(png_dir, f"{id}.png"), "PNG")
+    icon.write_ico(os.path.join(ROOT, "res", "VantorClient.ico"))
+    os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
+    contact_sheet.contact_sheet(catalogue.PICTURES, images).save(
+        os.path.join(ROOT, "docs", "skins.png"), "PNG")
+    print(f"wrote {len(images)} pictures, the icon and docs/skins.png")
+
+
+if __name__ == "__main__":
+    main()
