@@ -1,0 +1,61 @@
+#include "support/MessagePump.h"
+
+#include "framework/WinApp.h"
+#include "framework/Wnd.h"
+
+namespace testsupport {
+
+namespace {
+BOOL PreTranslate(MSG* msg)
+{
+    CWinThread* thread = AfxGetThread();
+    if (thread != nullptr) {
+        return thread->PreTranslateMessage(msg);
+    }
+    // Without an application object, walk the chain up to the top.
+    for (HWND hWnd = msg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        if (CWnd* wnd = CWnd::FromHandlePermanent(hWnd); wnd != nullptr && wnd->PreTranslateMessage(msg)) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void DispatchPending()
+{
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam)); // leave it for whoever runs a loop
+            return;
+        }
+        if (!PreTranslate(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        CWnd::DeleteTempMap();
+    }
+}
+} // namespace
+
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
+{
+    const ULONGLONG end = ::GetTickCount64() + timeoutMs;
+    for (;;) {
+        DispatchPending();
+        if (done()) {
+            return true;
+        }
+        if (::GetTickCount64() >= end) {
+            return false;
+        }
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void PumpFor(DWORD ms)
+{
+    PumpUntil([] { return false; }, ms);
+}
+
+} // namespace testsupport

@@ -1,0 +1,16 @@
+// Pumping the thread's message queue from a test, through the framework's pre-translation walk.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace testsupport {
+
+// Dispatches queued messages (offering each to PreTranslateMessage first, as the application's
+// loop does) until `done` holds or `timeoutMs` passes. Returns whether `done` held.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
+// Dispatches what arrives during `ms` milliseconds.
+void PumpFor(DWORD ms);
+
+} // namespace testsupport

@@ -1,0 +1,8 @@
+// Test programs are wide-character console programs (-municode), like the client.
+#include <gtest/gtest.h>
+
+int wmain(int argc, wchar_t** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
