@@ -1,0 +1,3 @@
+#include "app/EditionProfile.h"
+
+EditionProfile g_profile;

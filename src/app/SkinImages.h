@@ -1,0 +1,28 @@
+// Skin pictures: PNG resources of the executable decoded into 32-bit ARGB GDI+ bitmaps, button
+// pictures cut into their stacked state frames, and the composed login background.
+#pragma once
+
+#include <windows.h>
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+using SkinImage = std::unique_ptr<Gdiplus::Bitmap>;
+
+// Slots of a button's state-image vector; an empty slot falls back to StateNormal.
+enum StateSlot { StateNormal, StateDisabled, StateHover, StatePressed, StateChecked, StateCount };
+using StateImages = std::array<SkinImage, StateCount>;
+
+// Decodes PNG resource `id`. A missing resource gives an image whose width and height read 0.
+SkinImage LoadPngResource(WORD id);
+// Cuts a picture of three vertically stacked frames into three images of a third of its height,
+// top first. Rows left over by the division belong to no frame; the source is untouched.
+std::vector<SkinImage> SliceStateFrames(Gdiplus::Image& source);
+// The state images of a login button: normal, hover and pressed frames in slots 0, 2 and 3.
+StateImages LoadButtonImages(WORD id);
+// A blank, fully transparent 32-bit ARGB image.
+SkinImage NewTransparentImage(int width, int height);

@@ -1,0 +1,44 @@
+// The application: carries the edition's web addresses, starts and stops GDI+, and builds the
+// login window, which is the main window for the whole run.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/SkinImages.h"
+#include "framework/GdiplusSession.h"
+#include "framework/WinApp.h"
+
+class CVantorLoginDlg;
+
+class CVantorClientApp : public CWinApp {
+public:
+    CVantorClientApp();
+    ~CVantorClientApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    // The login window's background: the chosen background picture below a transparent band of
+    // 50 rows, with the logo drawn over both.
+    virtual SkinImage ComposeLoginBackground();
+    virtual SkinImage LoadLogoImage();
+    virtual void ApplyEditionOverrides() {}
+    virtual void SetUpLoginWindow();
+
+    SkinImage LoadLoginBackground();
+
+    CVantorLoginDlg* loginDialog = nullptr;
+    std::wstring clientUrl;
+    std::wstring homeUrl;
+    std::wstring forumUrl;
+    std::wstring paymentUrl;
+    std::wstring supportUrl;
+
+protected:
+    // Starts GDI+ for the run; false when it cannot start.
+    virtual bool StartGdiplus();
+
+private:
+    std::optional<GdiplusSession> m_gdiplus;
+};
