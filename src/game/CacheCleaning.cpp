@@ -6,17 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "game/SweepFolder.h"
+
 namespace {
 
 struct UrlCacheFindCloser {
     void operator()(HANDLE find) const { ::FindCloseUrlCache(find); }
 };
 using UrlCacheFind = std::unique_ptr<void, UrlCacheFindCloser>;
-
-struct FileFindCloser {
-    void operator()(HANDLE find) const { ::FindClose(find); }
-};
-using FileFind = std::unique_ptr<void, FileFindCloser>;
 
 // A cache entry record of exactly the size the cache interface asked for.
 using EntryBuffer = std::vector<BYTE>;
@@ -41,38 +38,6 @@ void DeleteUnlessCookie(const INTERNET_CACHE_ENTRY_INFOW& entry)
     }
 }
 
-bool IsDotEntry(const wchar_t* name)
-{
-    return wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0;
-}
-
-void ClearReadOnly(const std::wstring& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    }
-}
-
-void SweepEntry(const std::wstring& folder, const WIN32_FIND_DATAW& entry)
-{
-    if (IsDotEntry(entry.cFileName) || _wcsicmp(entry.cFileName, L"desktop.ini") == 0) {
-        return;
-    }
-    // Removing through a link would reach the files it points to, outside the cache folder.
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        return;
-    }
-    const std::wstring full = folder + L"\\" + entry.cFileName;
-    ClearReadOnly(full);
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        SweepFolder(full);
-        ::RemoveDirectoryW(full.c_str());
-    } else {
-        ::DeleteFileW(full.c_str());
-    }
-}
-
 } // namespace
 
 BOOL ClearUrlCache()
@@ -89,20 +54,6 @@ BOOL ClearUrlCache()
         buffer = ProbeNextEntry(find.get());
         size = static_cast<DWORD>(buffer.size());
     } while (::FindNextUrlCacheEntryW(find.get(), EntryOf(buffer), &size));
-    return TRUE;
-}
-
-BOOL SweepFolder(const std::wstring& path)
-{
-    WIN32_FIND_DATAW entry{};
-    HANDLE first = ::FindFirstFileW((path + L"\\*.*").c_str(), &entry);
-    if (first == INVALID_HANDLE_VALUE) {
-        return FALSE;
-    }
-    FileFind find(first);
-    do {
-        SweepEntry(path, entry);
-    } while (::FindNextFileW(find.get(), &entry));
     return TRUE;
 }
 
