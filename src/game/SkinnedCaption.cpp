@@ -120,5 +120,9 @@ void SkinnedCaption::DrawCaptionTitle(Gdiplus::Graphics& graphics, const std::ws
     const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(box.left), static_cast<Gdiplus::REAL>(box.top),
                                 static_cast<Gdiplus::REAL>(box.right - box.left),
                                 static_cast<Gdiplus::REAL>(box.bottom - box.top));
+    // The format alone does not keep a wrapped second line out of the border on every platform.
+    const Gdiplus::GraphicsState state = graphics.Save();
+    graphics.SetClip(layout);
     graphics.DrawString(title.c_str(), -1, &font, layout, &format, &brush);
+    graphics.Restore(state);
 }

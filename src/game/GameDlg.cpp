@@ -1,0 +1,284 @@
+#include "game/GameDlg.h"
+
+#include <exdisp.h>
+
+#include "app/EditionProfile.h"
+#include "framework/GdiObject.h"
+#include "framework/WinApp.h"
+#include "game/CacheCleaning.h"
+#include "game/FitSizeToWorkArea.h"
+#include "game/SettingsMenu.h"
+#include "login/PrivateMessages.h"
+#include "resource.h"
+
+IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)
+
+BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
+    ON_WM_CLOSE()
+    ON_COMMAND(IDOK, OnOK)
+    ON_MESSAGE(UM_TITLE_CHANGED, OnTitleChanged)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+// After these the platform has drawn (or may have drawn over) the window's surface.
+bool RepaintsFrame(UINT message)
+{
+    switch (message) {
+    case WM_MOVE:
+    case WM_PAINT:
+    case WM_NOTIFY:
+    case WM_NCPAINT:
+    case WM_NCACTIVATE:
+        return true;
+    default:
+        return false;
+    }
+}
+const std::wstring& TipOf(CaptionButton button)
+{
+    switch (button) {
+    case CaptionClose: return g_profile.closeText();
+    case CaptionMinimize: return g_profile.minimizeText();
+    case CaptionSettings: return g_profile.settingsText();
+    default: return g_profile.hideHintText();
+    }
+}
+} // namespace
+
+CGameDlg::CGameDlg() : CDialogEx(IDD_GAME), m_title(g_profile.titleText) {}
+
+CGameDlg::~CGameDlg() = default;
+
+BOOL CGameDlg::OnInitDialog()
+{
+    CDialogEx::OnInitDialog();
+    SetWindowText(m_title.c_str());
+    m_browser.CreateFromPlaceholder(IDC_GAME_BROWSER, this);
+    m_toolTip.Create(this, 0);
+    m_toolTip.Activate(TRUE);
+    m_toolTip.SetDelayTime(TTDT_AUTOMATIC, 50);
+    return TRUE;
+}
+
+BOOL CGameDlg::FitSizeToWorkArea()
+{
+    RECT workArea{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    return ::FitSizeToWorkArea(g_profile.gameWindowSize, workArea, m_caption.Measures());
+}
+
+void CGameDlg::ApplyWindowSize()
+{
+    const FrameMeasures frame = m_caption.Measures();
+    const SIZE size = GameWindowSize(g_profile.gameWindowSize, frame);
+    RECT r{};
+    GetWindowRect(&r);
+    MoveWindow(r.left, r.top, size.cx, size.cy, TRUE);
+    CenterWindow();
+    // Window and client coordinates coincide: the window has no non-client area.
+    m_browser.MoveWindow(LayoutFrame(size, frame).browser, TRUE);
+}
+
+void CGameDlg::RefreshGamePage() { m_browser.Refresh2(REFRESH_COMPLETELY); }
+
+void CGameDlg::ShowSettingsMenu()
+{
+    RECT button = m_caption.ButtonRect(CaptionSettings);
+    ClientToScreen(&button);
+    switch (TrackSettingsMenu(*this, button)) {
+    case ID_GAME_REFRESH:
+        RefreshGamePage();
+        break;
+    case ID_GAME_CLEARCACHE:
+        CleanBrowserCache();
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CGameDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_MOUSEMOVE) {
+        RelayToolTip(msg);
+    } else if (msg->message == WM_KEYDOWN) {
+        switch (msg->wParam) {
+        case VK_TAB:
+            return TRUE; // focus stays where it is
+        case VK_RETURN:
+        case VK_ESCAPE:
+            // Straight to the page: the dialog must never turn these into OK or Cancel.
+            ::TranslateMessage(msg);
+            ::DispatchMessageW(msg);
+            return TRUE;
+        case VK_F5:
+            RefreshGamePage();
+            break;
+        default:
+            break;
+        }
+    }
+    return CDialogEx::PreTranslateMessage(msg);
+}
+
+void CGameDlg::RelayToolTip(MSG* msg)
+{
+    // Moves over the browser's windows carry that window's coordinates, not the caption's.
+    if (msg->hwnd != m_hWnd) {
+        return;
+    }
+    const POINT p{LOWORD(msg->lParam), HIWORD(msg->lParam)};
+    const std::optional<CaptionButton> button = m_caption.ButtonAt(p);
+    if (!button) {
+        return;
+    }
+    const std::wstring& text = TipOf(*button);
+    // Adding the whole-window tool again would keep its first text.
+    if (m_toolTip.GetToolCount() == 0) {
+        m_toolTip.AddTool(this, text.c_str());
+    } else {
+        m_toolTip.UpdateTipText(text.c_str(), this);
+    }
+    m_toolTip.RelayEvent(msg);
+}
+
+LRESULT CGameDlg::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CDialogEx::DefWindowProc(message, wParam, lParam);
+    if (::IsWindow(m_hWnd) && RepaintsFrame(message)) {
+        WindowDC dc(m_hWnd, true);
+        if (dc) {
+            PaintFrame(dc.Get());
+        }
+    }
+    return result;
+}
+
+void CGameDlg::PaintFrame(HDC dc)
+{
+    if (m_hWnd == nullptr || IsIconic()) {
+        return;
+    }
+    RECT r{};
+    GetWindowRect(&r);
+    m_caption.PaintFrame(dc, SIZE{r.right - r.left, r.bottom - r.top}, m_title);
+}
+
+int CGameDlg::WindowWidth() const
+{
+    RECT r{};
+    GetWindowRect(&r);
+    return r.right - r.left;
+}
+
+void CGameDlg::RedrawButton(CaptionButton button, ButtonFrame frame)
+{
+    WindowDC dc(m_hWnd, true);
+    if (dc) {
+        Gdiplus::Graphics graphics(dc.Get());
+        m_caption.DrawCaptionButton(graphics, WindowWidth(), button, frame);
+    }
+}
+
+LRESULT CGameDlg::OnTitleChanged(WPARAM wParam, LPARAM)
+{
+    m_title = *TakeString(wParam);
+    SetWindowText(m_title.c_str());
+    // The caption alone: the title anew and every button back to its normal frame.
+    WindowDC dc(m_hWnd, true);
+    if (dc) {
+        Gdiplus::Graphics graphics(dc.Get());
+        m_caption.PaintCaption(dc.Get(), graphics, WindowWidth(), m_title);
+    }
+    return 0;
+}
+
+void CGameDlg::OnMouseMove(UINT, POINT p)
+{
+    WindowDC dc(m_hWnd, true);
+    if (dc) {
+        Gdiplus::Graphics graphics(dc.Get());
+        m_caption.DrawHoverFrames(graphics, WindowWidth(), p);
+    }
+    Default();
+}
+
+void CGameDlg::OnLButtonDown(UINT, POINT p)
+{
+    if (::PtInRect(&m_caption.CaptionRect(), p)) {
+        if (const std::optional<CaptionButton> button = m_caption.ButtonAt(p)) {
+            RedrawButton(*button, FramePressed);
+        } else {
+            // The platform's move loop: the window follows the pointer until the button is up.
+            SendMessage(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+        }
+    }
+    Default();
+}
+
+void CGameDlg::OnLButtonUp(UINT, POINT p)
+{
+    // Where the press happened does not matter: releasing over a button runs it.
+    if (const std::optional<CaptionButton> button = m_caption.ButtonAt(p)) {
+        RunButtonAction(*button, p);
+    }
+    Default();
+}
+
+void CGameDlg::RunButtonAction(CaptionButton button, POINT p)
+{
+    switch (button) {
+    case CaptionClose:
+        SendMessage(WM_CLOSE);
+        break;
+    case CaptionMinimize:
+        SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, MAKELPARAM(p.x, p.y));
+        break;
+    case CaptionSettings:
+        ShowSettingsMenu();
+        break;
+    case CaptionHide:
+        if (CWnd* main = AfxGetMainWnd()) {
+            main->SendMessage(UM_TOGGLE_VISIBLE);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameDlg::OnLButtonDblClk(UINT, POINT p)
+{
+    if (m_caption.IsOnCaptionBackground(p)) {
+        if (FitSizeToWorkArea()) {
+            ApplyWindowSize();
+        } else {
+            CenterWindow();
+        }
+    }
+    Default();
+}
+
+void CGameDlg::OnClose()
+{
+    Default();
+    DestroyMainWindow();
+}
+
+void CGameDlg::OnOK()
+{
+    CDialogEx::OnOK();
+    DestroyMainWindow();
+}
+
+// The main window owns this one: destroying it ends the application and takes this window along.
+void CGameDlg::DestroyMainWindow()
+{
+    if (CWnd* main = AfxGetMainWnd()) {
+        main->DestroyWindow();
+    }
+}

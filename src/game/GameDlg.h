@@ -1,0 +1,60 @@
+// The window in which the game is played: the game page in a browser control, inside a frame and
+// caption that the window paints itself. It lives until the application ends; closing it ends the
+// application through the main window, and its hide button hides it through the main window.
+#pragma once
+
+#include <string>
+
+#include "framework/DialogEx.h"
+#include "framework/ToolTipCtrl.h"
+#include "game/SkinnedCaption.h"
+#include "login/GameHtmlCtrl.h"
+
+class CGameDlg : public CDialogEx {
+    DECLARE_DYNAMIC(CGameDlg)
+public:
+    // Loads every picture: the profile must be final and GDI+ running.
+    CGameDlg();
+    ~CGameDlg() override;
+
+    // Fits the page size to the work area; TRUE when the window must be resized.
+    BOOL FitSizeToWorkArea();
+    // Sizes the window around the page, centres it and places the browser.
+    void ApplyWindowSize();
+    // Reloads the game page, bypassing the cache.
+    void RefreshGamePage();
+    // Runs the settings menu below its button and carries out the choice.
+    void ShowSettingsMenu();
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    const SkinnedCaption& Caption() const { return m_caption; }
+    CToolTipCtrl& ToolTip() { return m_toolTip; }
+
+    CGameHtmlCtrl m_browser;
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+
+    void OnClose();
+    LRESULT OnTitleChanged(WPARAM wParam, LPARAM lParam);
+    void OnLButtonDown(UINT flags, POINT p);
+    void OnLButtonDblClk(UINT flags, POINT p);
+    void OnMouseMove(UINT flags, POINT p);
+    void OnLButtonUp(UINT flags, POINT p);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void PaintFrame(HDC dc);
+    void RedrawButton(CaptionButton button, ButtonFrame frame);
+    void RunButtonAction(CaptionButton button, POINT p);
+    void RelayToolTip(MSG* msg);
+    int WindowWidth() const;
+    static void DestroyMainWindow();
+
+    SkinnedCaption m_caption;
+    std::wstring m_title;
+    CToolTipCtrl m_toolTip;
+};

@@ -1,0 +1,226 @@
+// The caption's mouse behaviour through real input on the real window: hover and pressed
+// pictures, the buttons' actions, dragging, double clicks and the tooltips.
+#include <gtest/gtest.h>
+
+#include "GameWindowFixture.h"
+#include "SyntheticInput.h"
+#include "app/EditionProfile.h"
+#include "resource.h"
+#include "support/MessagePump.h"
+
+namespace {
+
+using namespace gametest;
+using testsupport::PumpFor;
+using testsupport::PumpUntil;
+
+class CaptionMouseTest : public GameWindowTest {
+protected:
+    void SetUp() override { OpenGame(); }
+
+    void ClickAt(POINT screen)
+    {
+        MoveTo(screen);
+        LeftDown();
+        LeftUp();
+    }
+    bool AllButtonsShow(int frame) const
+    {
+        for (int b = 0; b < CaptionButtonCount; ++b) {
+            if (ShownFrame(static_cast<CaptionButton>(b)) != frame) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool IsCentred() const
+    {
+        RECT area{};
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        const RECT r = WindowRect();
+        return r.left == (area.left + area.right) / 2 - (r.right - r.left) / 2 &&
+               r.top == (area.top + area.bottom) / 2 - (r.bottom - r.top) / 2;
+    }
+    std::wstring ShownTip() const
+    {
+        return ::IsWindowVisible(game->ToolTip().m_hWnd) ? game->ToolTip().GetWindowText() : std::wstring();
+    }
+};
+
+TEST_F(CaptionMouseTest, HoverPictureFollowsThePointer)
+{
+    MoveTo(CentreOf(CaptionHide));
+    ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionHide) == 1; }));
+    EXPECT_EQ(ShownFrame(CaptionClose), 0);
+    EXPECT_EQ(ShownFrame(CaptionMinimize), 0);
+    EXPECT_EQ(ShownFrame(CaptionSettings), 0);
+
+    MoveTo(CentreOf(CaptionClose));
+    ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionClose) == 1; }));
+    EXPECT_EQ(ShownFrame(CaptionHide), 0);
+
+    MoveTo(OnScreen(POINT{2, 300})); // the left border is window surface too
+    EXPECT_TRUE(PumpUntil([&] { return AllButtonsShow(0); }));
+}
+
+TEST_F(CaptionMouseTest, PressShowsThePressedPictureAndReleaseElsewhereRunsNothing)
+{
+    MoveTo(CentreOf(CaptionMinimize));
+    LeftDown();
+    ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionMinimize) == 2; }));
+    EXPECT_EQ(ShownFrame(CaptionClose), 0);
+    MoveTo(OnScreen(POINT{1180, 500}));
+    PumpFor(100);
+    EXPECT_EQ(ShownFrame(CaptionMinimize), 2) << "the pressed picture stays while the pointer is over the page";
+    MoveTo(OnScreen(POINT{1000, 685})); // bottom border, outside every button
+    LeftUp();
+    ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionMinimize) == 0; }));
+
+    MoveTo(CentreOf(CaptionClose));
+    LeftDown();
+    ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionClose) == 2; }));
+    MoveTo(POINT{WindowRect().left - 50, 100}); // off the window altogether
+    LeftUp();
+    PumpFor(200);
+
+    EXPECT_FALSE(game->IsIconic());
+    EXPECT_TRUE(game->IsWindowVisible());
+    EXPECT_EQ(main.destroyCalls, 0);
+    EXPECT_EQ(main.toggles, 0);
+}
+
+TEST_F(CaptionMouseTest, CloseEndsTheApplicationThroughTheMainWindow)
+{
+    ClickAt(CentreOf(CaptionClose));
+    ASSERT_TRUE(PumpUntil([&] { return main.destroyCalls == 1; }));
+    EXPECT_FALSE(::IsWindow(gameHandle));
+}
+
+TEST_F(CaptionMouseTest, MinimizeMinimizes)
+{
+    ClickAt(CentreOf(CaptionMinimize));
+    EXPECT_TRUE(PumpUntil([&] { return game->IsIconic() != FALSE; }));
+    EXPECT_EQ(main.destroyCalls, 0);
+}
+
+TEST_F(CaptionMouseTest, HideAsksTheMainWindow)
+{
+    ClickAt(CentreOf(CaptionHide));
+    EXPECT_TRUE(PumpUntil([&] { return main.toggles == 1; }));
+    PumpFor(100);
+    EXPECT_EQ(main.toggles, 1);
+}
+
+TEST_F(CaptionMouseTest, ReleaseOverAButtonRunsItWhereverThePressWas)
+{
+    MoveTo(OnScreen(POINT{2, 300}));
+    LeftDown();
+    PumpFor(50);
+    MoveTo(CentreOf(CaptionHide));
+    LeftUp();
+    EXPECT_TRUE(PumpUntil([&] { return main.toggles == 1; }));
+}
+
+TEST_F(CaptionMouseTest, DoubleClickOnAButtonRunsItTwice)
+{
+    ClickAt(CentreOf(CaptionHide));
+    LeftDown();
+    LeftUp();
+    EXPECT_TRUE(PumpUntil([&] { return main.toggles == 2; }));
+}
+
+TEST_F(CaptionMouseTest, CaptionBackgroundDragsTheWindow)
+{
+    const RECT before = WindowRect();
+    const POINT grip = OnScreen(POINT{600, 12});
+    MoveTo(grip);
+    PumpFor(50);
+    StepsOnTimer drag({[&] { MoveTo(POINT{grip.x - 20, grip.y + 10}); },
+                       [&] { MoveTo(POINT{grip.x - 70, grip.y + 45}); },
+                       [] { LeftUp(); }},
+                      100);
+    LeftDown();
+    ASSERT_TRUE(PumpUntil([&] { return drag.Done() && WindowRect().left == before.left - 70; }));
+    PumpFor(100);
+    const RECT after = WindowRect();
+    EXPECT_EQ(after.left, before.left - 70);
+    EXPECT_EQ(after.top, before.top + 45);
+    EXPECT_EQ(after.right - after.left, 1270);
+    EXPECT_EQ(main.toggles + main.destroyCalls, 0);
+}
+
+TEST_F(CaptionMouseTest, IconAndTitleDragTooAndTheGapsBetweenButtons)
+{
+    for (const POINT inWindow : {POINT{12, 12}, POINT{100, 10}, POINT{1165, 12}, POINT{1140, 2}}) {
+        const RECT before = WindowRect();
+        const POINT grip = OnScreen(inWindow);
+        MoveTo(grip);
+        PumpFor(50);
+        StepsOnTimer drag({[&] { MoveTo(POINT{grip.x + 30, grip.y + 20}); }, [] { LeftUp(); }}, 100);
+        LeftDown();
+        ASSERT_TRUE(PumpUntil([&] { return drag.Done() && WindowRect().left == before.left + 30; }))
+            << "grip at " << inWindow.x << ", " << inWindow.y;
+        EXPECT_EQ(WindowRect().top, before.top + 20);
+        PumpFor(50);
+    }
+}
+
+TEST_F(CaptionMouseTest, DoubleClickOnTheCaptionRecentresTheWindow)
+{
+    game->MoveWindow(0, 0, 1270, 687);
+    PumpFor(50);
+    ASSERT_FALSE(IsCentred());
+    ClickAt(OnScreen(POINT{200, 10})); // the first click enters and leaves the move loop
+    LeftDown();
+    LeftUp();
+    EXPECT_TRUE(PumpUntil([&] { return IsCentred(); }));
+}
+
+TEST_F(CaptionMouseTest, DoubleClickOnTheCaptionRefitsAShrunkenPage)
+{
+    g_profile.gameWindowSize = Size2{900, 500};
+    game->ApplyWindowSize();
+    game->MoveWindow(10, 10, 910, 529);
+    PumpFor(50);
+    ClickAt(OnScreen(POINT{12, 12})); // on the icon
+    LeftDown();
+    LeftUp();
+    ASSERT_TRUE(PumpUntil([&] { return WindowRect().right - WindowRect().left == 1270; }));
+    EXPECT_EQ(WindowRect().bottom - WindowRect().top, 687);
+    EXPECT_EQ(g_profile.gameWindowSize.width, 1260);
+    EXPECT_EQ(g_profile.gameWindowSize.height, 658);
+    EXPECT_TRUE(IsCentred());
+}
+
+TEST_F(CaptionMouseTest, EachButtonShowsItsOwnTooltip)
+{
+    const struct {
+        CaptionButton button;
+        const std::wstring& text;
+    } tips[] = {
+        {CaptionClose, g_profile.closeText()},
+        {CaptionSettings, g_profile.settingsText()},
+        {CaptionMinimize, g_profile.minimizeText()},
+        {CaptionHide, g_profile.hideHintText()},
+        {CaptionClose, g_profile.closeText()},
+    };
+    for (const auto& tip : tips) {
+        MoveTo(CentreOf(tip.button));
+        EXPECT_TRUE(PumpUntil([&] { return ShownTip() == tip.text; }, 3000))
+            << "button " << tip.button;
+        EXPECT_EQ(game->ToolTip().GetText(game.get()), tip.text);
+    }
+    EXPECT_EQ(game->ToolTip().GetToolCount(), 1);
+}
+
+TEST_F(CaptionMouseTest, EditionSettingsButtonIsHitOnItsWiderPart)
+{
+    game->DestroyWindow();
+    g_profile.gameSettingsButtonImageId = IDB_CAPTION_SETTINGS_ED;
+    OpenGame();
+    MoveTo(OnScreen(POINT{1123, 10}));
+    EXPECT_TRUE(PumpUntil([&] { return ShownFrame(CaptionSettings) == 1; }));
+    EXPECT_TRUE(PumpUntil([&] { return ShownTip() == g_profile.settingsText(); }, 3000));
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The game window as a whole: how it opens and where, what it shows, its keys, its title and how
+// it ends the application.
+#include <gtest/gtest.h>
+
+#include "GameWindowFixture.h"
+#include "SyntheticInput.h"
+#include "app/EditionProfile.h"
+#include "framework/GdiObject.h"
+#include "login/PrivateMessages.h"
+#include "resource.h"
+#include "support/MessagePump.h"
+
+namespace {
+
+using namespace gametest;
+using testsupport::PumpFor;
+using testsupport::PumpUntil;
+
+bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT ChildRect(HWND parent, HWND child)
+{
+    RECT r{};
+    ::GetWindowRect(child, &r);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+TEST_F(GameWindowTest, OpensCentredAtTheFramedPageSizeWithTheBrowserInside)
+{
+    OpenGame();
+    RECT workArea{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    ASSERT_GE(workArea.right - workArea.left, 1270) << "this test needs a work area of the default size";
+    const RECT r = WindowRect();
+    EXPECT_EQ(r.right - r.left, 1270);
+    EXPECT_EQ(r.bottom - r.top, 687);
+    EXPECT_EQ(r.left, (workArea.left + workArea.right) / 2 - 635);
+    EXPECT_EQ(r.top, (workArea.top + workArea.bottom) / 2 - 343);
+    EXPECT_TRUE(ChildRect(gameHandle, game->m_browser.m_hWnd) == (RECT{5, 24, 1265, 682}));
+    EXPECT_EQ(::GetDlgItem(gameHandle, IDC_GAME_BROWSER), game->m_browser.m_hWnd);
+    EXPECT_EQ(game->GetWindowText(), L"Brinehold");
+    EXPECT_EQ(::GetWindow(gameHandle, GW_OWNER), main.m_hWnd);
+    EXPECT_STREQ(game->GetRuntimeClass()->m_lpszClassName, "CGameDlg");
+    EXPECT_EQ(game->GetRuntimeClass()->m_pBaseClass, RUNTIME_CLASS(CDialogEx));
+    ASSERT_EQ(Browser().navigations.size(), 1u);
+}
+
+TEST_F(GameWindowTest, PaintsCaptionAndButtonsInTheirNormalFrames)
+{
+    OpenGame();
+    const SkinnedCaption& caption = game->Caption();
+    EXPECT_TRUE(caption.CaptionRect() == (RECT{0, 0, 1270, 24}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionSettings) == (RECT{1131, 4, 1160, 22}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionHide) == (RECT{1170, 4, 1199, 22}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionMinimize) == (RECT{1203, 4, 1232, 22}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionClose) == (RECT{1236, 4, 1265, 22}));
+    for (int b = 0; b < CaptionButtonCount; ++b) {
+        EXPECT_EQ(ShownFrame(static_cast<CaptionButton>(b)), 0) << "button " << b;
+    }
+}
+
+TEST_F(GameWindowTest, NarrowedPageMovesTheButtonsWithTheRightEdge)
+{
+    OpenGame();
+    g_profile.gameWindowSize = Size2{1014, 651};
+    game->ApplyWindowSize();
+    PumpFor(100);
+    const RECT r = WindowRect();
+    EXPECT_EQ(r.right - r.left, 1024);
+    EXPECT_EQ(r.bottom - r.top, 680);
+    EXPECT_TRUE(ChildRect(gameHandle, game->m_browser.m_hWnd) == (RECT{5, 24, 1019, 675}));
+    const SkinnedCaption& caption = game->Caption();
+    EXPECT_TRUE(caption.CaptionRect() == (RECT{0, 0, 1024, 24}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionClose) == (RECT{990, 4, 1019, 22}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionMinimize) == (RECT{957, 4, 986, 22}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionHide) == (RECT{924, 4, 953, 22}));
+    EXPECT_TRUE(caption.ButtonRect(CaptionSettings) == (RECT{885, 4, 914, 22}));
+    EXPECT_EQ(ShownFrame(CaptionClose), 0);
+}
+
+TEST_F(GameWindowTest, EditionSettingsPictureWidensTheButtonToTheLeftOnly)
+{
+    g_profile.gameSettingsButtonImageId = IDB_CAPTION_SETTINGS_ED;
+    OpenGame();
+    const RECT r = WindowRect();
+    EXPECT_EQ(r.right - r.left, 1270);
+    EXPECT_TRUE(game->Caption().ButtonRect(CaptionSettings) == (RECT{1121, 4, 1160, 22}));
+    EXPECT_EQ(ShownFrame(CaptionSettings), 0);
+}
+
+// The frame pieces reach the screen as the strip builders lay them out.
+TEST_F(GameWindowTest, BordersEndInTheirCornerPieces)
+{
+    OpenGame();
+    struct Probe {
+        WORD picture;
+        POINT inPicture;
+        POINT inWindow;
+    };
+    const Probe probes[] = {
+        {IDB_FRAME_CAPTION, {0, 12}, {0, 12}},
+        {IDB_FRAME_CAPTION, {21, 12}, {602, 12}},    // middle tile: (602 - 19) % 5 == 3
+        {IDB_FRAME_CAPTION, {57, 23}, {1269, 23}},
+        {IDB_FRAME_LEFT, {2, 1}, {2, 25}},
+        {IDB_FRAME_LEFT, {4, 39}, {4, 686}},         // bottom-left corner
+        {IDB_FRAME_RIGHT, {0, 38}, {1265, 686}},     // bottom-right corner
+        {IDB_FRAME_RIGHT, {3, 2}, {1268, 26}},
+        {IDB_FRAME_BOTTOM, {7, 2}, {5 + 48 * 10 + 7, 684}},
+    };
+    const RECT r = WindowRect();
+    const ScreenPixels screen(r);
+    for (const Probe& p : probes) {
+        SkinImage picture = LoadPngResource(p.picture);
+        Gdiplus::Color color;
+        picture->GetPixel(p.inPicture.x, p.inPicture.y, &color);
+        EXPECT_EQ(screen.At(p.inWindow.x, p.inWindow.y), color.GetValue() & 0x00FFFFFF)
+            << "picture " << p.picture << " at window " << p.inWindow.x << ", " << p.inWindow.y;
+    }
+}
+
+// ---- Title ----
+
+TEST_F(GameWindowTest, PageTitleBecomesWindowTextAndCaptionTitle)
+{
+    OpenGame();
+    Browser().RaiseTitleChange(L"Brinehold - Harbour");
+    EXPECT_TRUE(PumpUntil([&] { return game->GetWindowText() == L"Brinehold - Harbour"; }));
+}
+
+TEST_F(GameWindowTest, SameTitleAgainRepaintsTheCaptionAndResetsTheButtons)
+{
+    OpenGame();
+    // Nothing else may repaint the frame meanwhile: no tooltip notifications, no pointer over it.
+    game->ToolTip().Activate(FALSE);
+    MoveTo(POINT{WindowRect().left - 50, 50});
+    PumpFor(100);
+    {
+        WindowDC dc(gameHandle, true);
+        const RECT titleBox{25, 5, 325, 20};
+        ::FillRect(dc.Get(), &titleBox, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+        ::FillRect(dc.Get(), &game->Caption().ButtonRect(CaptionClose), static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    }
+    const POINT blank = OnScreen(POINT{320, 6});
+    auto blankPixel = [&] { return ScreenPixels(RECT{blank.x, blank.y, blank.x + 1, blank.y + 1}).At(0, 0); };
+    ASSERT_TRUE(PumpUntil([&] { return blankPixel() == 0; }, 1000)); // the window's surface reaches the screen
+    PumpFor(200);
+    ASSERT_EQ(blankPixel(), 0u);
+    ASSERT_EQ(ShownFrame(CaptionClose), -1);
+
+    Browser().RaiseTitleChange(L"Brinehold");
+
+    EXPECT_TRUE(PumpUntil([&] { return ShownFrame(CaptionClose) == 0; }));
+    EXPECT_NE(blankPixel(), 0u);
+}
+
+TEST_F(GameWindowTest, LongTitleIsClippedToItsBox)
+{
+    OpenGame();
+    const RECT around{0, 0, 1100, 40}; // caption, title box, border and page below it
+    auto captured = [&] {
+        const POINT origin = OnScreen(POINT{0, 0});
+        return ScreenPixels(RECT{origin.x, origin.y, origin.x + around.right, origin.y + around.bottom});
+    };
+    Browser().RaiseTitleChange(L"");
+    ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText().empty(); }));
+    PumpFor(100);
+    const ScreenPixels before = captured();
+
+    std::wstring title;
+    for (int i = 0; i < 40; ++i) {
+        title += L"Saltmarsh 盐沼 ";
+    }
+    Browser().RaiseTitleChange(title);
+    ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText() == title; }));
+    PumpFor(100);
+    const ScreenPixels after = captured();
+
+    const RECT box{25, 5, 325, 20};
+    int changedInside = 0;
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) {
+            const bool inside = ::PtInRect(&box, POINT{x, y});
+            if (inside) {
+                changedInside += before.At(x, y) != after.At(x, y);
+            } else {
+                ASSERT_EQ(before.At(x, y), after.At(x, y)) << "title drawn outside its box at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(changedInside, 200);
+}
+
+// ---- Keys ----
+
+class GameKeysTest : public GameWindowTest {
+protected:
+    void SetUp() override
+    {
+        OpenGame();
+        page = Browser().PageWindow();
+        ::SetActiveWindow(gameHandle);
+        ::SetFocus(page);
+        ASSERT_EQ(::GetFocus(), page);
+    }
+    bool PageGotKey(WPARAM key)
+    {
+        for (const MSG& m : Browser().pageMessages) {
+            if (m.message == WM_KEYDOWN && m.wParam == key) {
+                return true;
+            }
+        }
+        return false;
+    }
+    HWND page = nullptr;
+};
+
+TEST_F(GameKeysTest, TabIsSwallowed)
+{
+    PressKey(VK_TAB);
+    PressKey('A'); // a key that goes through, to know the Tab would have arrived by now
+    ASSERT_TRUE(PumpUntil([&] { return PageGotKey('A'); }));
+    EXPECT_FALSE(PageGotKey(VK_TAB));
+    EXPECT_EQ(::GetFocus(), page);
+}
+
+TEST_F(GameKeysTest, EnterAndEscapeReachThePageAndNeverClose)
+{
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return PageGotKey(VK_RETURN) && PageGotKey(VK_ESCAPE); }));
+    PumpFor(100);
+    EXPECT_TRUE(game->IsWindowVisible());
+    EXPECT_EQ(main.destroyCalls, 0);
+}
+
+TEST_F(GameKeysTest, F5RefreshesCompletelyAndGoesOn)
+{
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return PageGotKey(VK_F5); }));
+    ASSERT_EQ(Browser().refreshLevels.size(), 1u);
+    const VARIANT& level = Browser().refreshLevels[0].Value();
+    EXPECT_EQ(level.vt, VT_I4);
+    EXPECT_EQ(level.lVal, REFRESH_COMPLETELY);
+}
+
+// ---- Ending ----
+
+TEST_F(GameWindowTest, CloseMessageEndsTheApplicationThroughTheMainWindow)
+{
+    OpenGame();
+    game->SendMessage(WM_CLOSE);
+    EXPECT_EQ(main.destroyCalls, 1);
+    EXPECT_FALSE(::IsWindow(main.m_hWnd));
+    EXPECT_FALSE(::IsWindow(gameHandle));
+}
+
+TEST_F(GameWindowTest, OkCommandEndsTheApplicationThroughTheMainWindow)
+{
+    OpenGame();
+    game->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(main.destroyCalls, 1);
+    EXPECT_FALSE(::IsWindow(gameHandle));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "GameWindowFixture.h"
+
+#include "app/EditionProfile.h"
+#include "app/SkinImages.h"
+#include "framework/GdiObject.h"
+#include "login/PrivateMessages.h"
+#include "resource.h"
+#include "support/MessagePump.h"
+
+namespace gametest {
+
+BEGIN_MESSAGE_MAP(MainWindowStandIn, CWnd)
+    ON_MESSAGE(UM_TOGGLE_VISIBLE, OnToggleVisible)
+END_MESSAGE_MAP()
+
+MainWindowStandIn::MainWindowStandIn()
+{
+    CreateEx(0, nullptr, L"main window", WS_POPUP, RECT{0, 0, 40, 40}, nullptr, 0);
+}
+
+MainWindowStandIn::~MainWindowStandIn() { CWnd::DestroyWindow(); }
+
+BOOL MainWindowStandIn::DestroyWindow()
+{
+    ++destroyCalls;
+    return CWnd::DestroyWindow();
+}
+
+LRESULT MainWindowStandIn::OnToggleVisible(WPARAM, LPARAM)
+{
+    ++toggles;
+    return 0;
+}
+
+ScreenPixels::ScreenPixels(const RECT& screen)
+    : m_width(screen.right - screen.left), m_height(screen.bottom - screen.top),
+      m_pixels(static_cast<size_t>(m_width) * m_height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = m_width;
+    info.bmiHeader.biHeight = -m_height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    WindowDC screenDc(nullptr);
+    MemoryDC memory(screenDc.Get());
+    void* bits = nullptr;
+    GdiObject<HBITMAP> bitmap(::CreateDIBSection(screenDc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    {
+        SelectedObject selected(memory.Get(), bitmap.Get());
+        ::BitBlt(memory.Get(), 0, 0, m_width, m_height, screenDc.Get(), screen.left, screen.top, SRCCOPY);
+        ::GdiFlush();
+        const auto* pixels = static_cast<const DWORD*>(bits);
+        for (size_t i = 0; i < m_pixels.size(); ++i) {
+            m_pixels[i] = pixels[i] & 0x00FFFFFF;
+        }
+    }
+}
+
+GameWindowTest::GameWindowTest()
+    : m_savedPage(g_profile.gameWindowSize), m_savedSettingsPicture(g_profile.gameSettingsButtonImageId)
+{
+    app.m_pMainWnd = &main;
+}
+
+GameWindowTest::~GameWindowTest()
+{
+    if (GameWindowAlive()) {
+        game->DestroyWindow();
+    }
+    game.reset();
+    app.m_pMainWnd = nullptr;
+    // Destroying the main window asks the loop to end: nothing here runs that loop.
+    MSG quit;
+    while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    g_profile.gameWindowSize = m_savedPage;
+    g_profile.gameSettingsButtonImageId = m_savedSettingsPicture;
+}
+
+void GameWindowTest::OpenGame()
+{
+    game = std::make_unique<CGameDlg>();
+    ASSERT_TRUE(game->Create(IDD_GAME, &main));
+    gameHandle = game->m_hWnd;
+    game->FitSizeToWorkArea();
+    game->ApplyWindowSize();
+    game->ModifyStyleEx(0, WS_EX_APPWINDOW);
+    game->m_browser.Navigate(L"http://127.0.0.1:18417/game?vantorclient=1");
+    game->ShowWindow(SW_SHOW);
+    testsupport::PumpFor(200);
+}
+
+RECT GameWindowTest::WindowRect() const
+{
+    RECT r{};
+    ::GetWindowRect(gameHandle, &r);
+    return r;
+}
+
+POINT GameWindowTest::OnScreen(POINT inWindow) const
+{
+    const RECT r = WindowRect();
+    return POINT{r.left + inWindow.x, r.top + inWindow.y};
+}
+
+POINT GameWindowTest::CentreOf(CaptionButton button) const
+{
+    const RECT& r = game->Caption().ButtonRect(button);
+    return OnScreen(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+namespace {
+WORD PictureOf(CaptionButton button)
+{
+    switch (button) {
+    case CaptionClose: return IDB_CAPTION_CLOSE;
+    case CaptionMinimize: return IDB_CAPTION_MINIMIZE;
+    case CaptionSettings: return static_cast<WORD>(g_profile.gameSettingsButtonImageId);
+    default: return IDB_CAPTION_HIDE;
+    }
+}
+
+DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
+{
+    Gdiplus::Color color;
+    image.GetPixel(x, y, &color);
+    return color.GetValue();
+}
+} // namespace
+
+int GameWindowTest::ShownFrame(CaptionButton button) const
+{
+    SkinImage picture = LoadPngResource(PictureOf(button));
+    std::vector<SkinImage> frames = SliceStateFrames(*picture);
+    const RECT& inWindow = game->Caption().ButtonRect(button);
+    const POINT topLeft = OnScreen(POINT{inWindow.left, inWindow.top});
+    const int width = static_cast<int>(frames[0]->GetWidth());
+    const int height = static_cast<int>(frames[0]->GetHeight());
+    const ScreenPixels screen(RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
+    // Only pixels that are opaque in every frame and tell the frames apart decide.
+    for (int k = 0; k < static_cast<int>(frames.size()); ++k) {
+        int compared = 0;
+        bool matches = true;
+        for (int y = 0; y < height && matches; ++y) {
+            for (int x = 0; x < width && matches; ++x) {
+                const DWORD a = RgbOf(*frames[0], x, y);
+                const DWORD b = RgbOf(*frames[1], x, y);
+                const DWORD c = RgbOf(*frames[2], x, y);
+                if ((a >> 24) != 0xFF || (b >> 24) != 0xFF || (c >> 24) != 0xFF || (a == b && b == c)) {
+                    continue;
+                }
+                ++compared;
+                matches = (RgbOf(*frames[k], x, y) & 0x00FFFFFF) == screen.At(x, y);
+            }
+        }
+        if (matches && compared > 0) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+} // namespace gametest

@@ -1,0 +1,72 @@
+// The game window started the way the login window starts it, with a plain framework window as
+// the application's main window (owner of the game window) that records what reaches it, and the
+// scripted control in place of the system browser.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/WinApp.h"
+#include "framework/Wnd.h"
+#include "game/GameDlg.h"
+#include "support/ScriptedBrowserFactory.h"
+
+namespace gametest {
+
+class MainWindowStandIn : public CWnd {
+public:
+    MainWindowStandIn();
+    ~MainWindowStandIn() override;
+
+    int toggles = 0;
+    int destroyCalls = 0;
+    BOOL DestroyWindow() override;
+
+protected:
+    LRESULT OnToggleVisible(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+};
+
+// Screen pixels of a rectangle, rows top first, as 0x00RRGGBB.
+class ScreenPixels {
+public:
+    explicit ScreenPixels(const RECT& screen);
+    DWORD At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<DWORD> m_pixels;
+};
+
+class GameWindowTest : public testing::Test {
+protected:
+    GameWindowTest();
+    ~GameWindowTest() override;
+
+    // Construction, creation, fitting, placing, own taskbar button, game address, shown.
+    void OpenGame();
+    testsupport::ScriptedBrowser& Browser() { return factory.Last(); }
+    RECT WindowRect() const;
+    POINT OnScreen(POINT inWindow) const;
+    POINT CentreOf(CaptionButton button) const;
+    // Which state frame (0 normal, 1 hover, 2 pressed) the button shows on screen; -1 for none.
+    int ShownFrame(CaptionButton button) const;
+    bool GameWindowAlive() const { return game && ::IsWindow(gameHandle); }
+
+    testsupport::ScriptedBrowserFactory factory;
+    CWinApp app;
+    MainWindowStandIn main;
+    std::unique_ptr<CGameDlg> game;
+    HWND gameHandle = nullptr;
+
+private:
+    Size2 m_savedPage;
+    int m_savedSettingsPicture;
+};
+
+} // namespace gametest
