@@ -293,7 +293,11 @@ def background(size, seed):
     picture.alpha_composite(panel(size, seed + 5))
     picture.alpha_composite(beam(size, seed + 6))
     picture.alpha_composite(stud_plate(size))
-    picture.putalpha(soft_edges(size, seed + 7))
+    # the login page's panel and its gold frame stay solid however close the fade comes
+    solid = Image.new("L", size, 0)
+    left, top, right, bottom = PANEL
+    ImageDraw.Draw(solid).rectangle((left - 5, top - 5, right + 4, bottom + 4), fill=255)
+    picture.putalpha(ImageChops.lighter(soft_edges(size, seed + 7), solid))
     return picture
 
 
