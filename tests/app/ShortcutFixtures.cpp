@@ -1,0 +1,134 @@
+#include "ShortcutFixtures.h"
+
+#include <shlobj.h>
+
+#include <cwchar>
+#include <filesystem>
+
+#include "framework/ComPtr.h"
+
+namespace shortcuttest {
+
+namespace {
+const wchar_t shellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+const wchar_t desktopValue[] = L"Desktop";
+} // namespace
+
+ScratchFolder::ScratchFolder()
+{
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    static unsigned counter = 0;
+    m_path = std::wstring(temp) + L"vantor-shortcut-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+             std::to_wstring(++counter);
+    ::CreateDirectoryW(m_path.c_str(), nullptr);
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+DesktopRedirect::DesktopRedirect(const std::wstring& folder)
+{
+    wchar_t previous[1024] = {};
+    DWORD size = sizeof(previous);
+    m_hadValue = ::RegGetValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
+                                RRF_NOEXPAND, nullptr, previous, &size) == ERROR_SUCCESS;
+    m_previous = previous;
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue, REG_SZ, folder.c_str(),
+                      static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+}
+
+DesktopRedirect::~DesktopRedirect()
+{
+    if (m_hadValue) {
+        ::RegSetKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue, REG_EXPAND_SZ, m_previous.c_str(),
+                          static_cast<DWORD>((m_previous.size() + 1) * sizeof(wchar_t)));
+    } else {
+        ::RegDeleteKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue);
+    }
+}
+
+bool ChangeUnixMode(const std::wstring& folder, const wchar_t* mode)
+{
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixName != nullptr ? unixName(folder.c_str()) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    wchar_t unixPath[MAX_PATH * 4] = {};
+    ::MultiByteToWideChar(CP_UTF8, 0, name, -1, unixPath, MAX_PATH * 4);
+    ::HeapFree(::GetProcessHeap(), 0, name);
+    // wine starts Unix programs named by a Unix path directly.
+    std::wstring commandLine = std::wstring(L"/bin/chmod ") + mode + L" \"" + unixPath + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process)) {
+        return false;
+    }
+    // wine hands out no waitable handle for a Unix process: watch for the folder's read-only
+    // attribute, which wine derives from the Unix permissions.
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    const bool wantReadOnly = mode[std::wcslen(mode) - 2] == L'-';
+    const ULONGLONG end = ::GetTickCount64() + 10000;
+    while (((::GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_READONLY) != 0) != wantReadOnly) {
+        if (::GetTickCount64() >= end) {
+            return false;
+        }
+        ::Sleep(10);
+    }
+    return true;
+}
+
+bool CanCreateFileIn(const std::wstring& folder)
+{
+    const std::wstring probe = folder + L"\\probe.tmp";
+    HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    ::CloseHandle(file);
+    ::DeleteFileW(probe.c_str());
+    return true;
+}
+
+std::wstring ModulePath()
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
+
+std::wstring CurrentDesktop()
+{
+    wchar_t path[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, CSIDL_DESKTOP, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+bool FileExists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::wstring ShortcutTarget(const std::wstring& shortcutPath)
+{
+    ComPtr<IShellLinkW> link;
+    ComPtr<IPersistFile> file;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.PutVoid())) ||
+        FAILED(link.As(file)) || FAILED(file->Load(shortcutPath.c_str(), STGM_READ))) {
+        return {};
+    }
+    wchar_t target[MAX_PATH] = {};
+    link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+    return target;
+}
+
+} // namespace shortcuttest
