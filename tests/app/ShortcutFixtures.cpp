@@ -2,9 +2,6 @@
 
 #include <shlobj.h>
 
-#include <cwchar>
-#include <filesystem>
-
 #include "framework/ComPtr.h"
 
 namespace shortcuttest {
@@ -13,22 +10,6 @@ namespace {
 const wchar_t shellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 const wchar_t desktopValue[] = L"Desktop";
 } // namespace
-
-ScratchFolder::ScratchFolder()
-{
-    wchar_t temp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, temp);
-    static unsigned counter = 0;
-    m_path = std::wstring(temp) + L"vantor-shortcut-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-             std::to_wstring(++counter);
-    ::CreateDirectoryW(m_path.c_str(), nullptr);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
 
 DesktopRedirect::DesktopRedirect(const std::wstring& folder)
 {
@@ -49,42 +30,6 @@ DesktopRedirect::~DesktopRedirect()
     } else {
         ::RegDeleteKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue);
     }
-}
-
-bool ChangeUnixMode(const std::wstring& folder, const wchar_t* mode)
-{
-    using UnixName = char*(CDECL*)(const wchar_t*);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    char* name = unixName != nullptr ? unixName(folder.c_str()) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    wchar_t unixPath[MAX_PATH * 4] = {};
-    ::MultiByteToWideChar(CP_UTF8, 0, name, -1, unixPath, MAX_PATH * 4);
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    // wine starts Unix programs named by a Unix path directly.
-    std::wstring commandLine = std::wstring(L"/bin/chmod ") + mode + L" \"" + unixPath + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &process)) {
-        return false;
-    }
-    // wine hands out no waitable handle for a Unix process: watch for the folder's read-only
-    // attribute, which wine derives from the Unix permissions.
-    ::CloseHandle(process.hThread);
-    ::CloseHandle(process.hProcess);
-    const bool wantReadOnly = mode[std::wcslen(mode) - 2] == L'-';
-    const ULONGLONG end = ::GetTickCount64() + 10000;
-    while (((::GetFileAttributesW(folder.c_str()) & FILE_ATTRIBUTE_READONLY) != 0) != wantReadOnly) {
-        if (::GetTickCount64() >= end) {
-            return false;
-        }
-        ::Sleep(10);
-    }
-    return true;
 }
 
 bool CanCreateFileIn(const std::wstring& folder)

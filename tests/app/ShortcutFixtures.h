@@ -1,5 +1,5 @@
-// Shell-folder fixtures for the shortcut and start-up suites: scratch folders, a redirected
-// Desktop, and reading shortcuts back through the shell's own link object.
+// Shell-folder fixtures for the shortcut and start-up suites: a redirected Desktop, and reading
+// shortcuts back through the shell's own link object.
 #pragma once
 
 #include <windows.h>
@@ -17,20 +17,6 @@ public:
     ~ComApartment() { ::OleUninitialize(); }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
-};
-
-// A fresh folder under the temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::wstring& Path() const { return m_path; }
-    std::wstring operator/(const std::wstring& name) const { return m_path + L"\\" + name; }
-
-private:
-    std::wstring m_path;
 };
 
 // Points the current user's Desktop at `folder` while it lives; the previous setting returns.
@@ -58,9 +44,6 @@ private:
     std::wstring m_path;
 };
 
-// Takes the write permission from a folder (L"a-w") or gives it back (L"u+w") with chmod, as wine
-// ignores the read-only attribute on folders. False when the change did not show.
-bool ChangeUnixMode(const std::wstring& folder, const wchar_t* mode);
 // Whether a new file can be created in the folder; the probe file is removed again.
 bool CanCreateFileIn(const std::wstring& folder);
 

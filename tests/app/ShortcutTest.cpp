@@ -12,8 +12,11 @@
 
 #include "ShortcutFixtures.h"
 #include "app/DesktopShortcut.h"
+#include "support/ScratchFolder.h"
+#include "support/UnixCommand.h"
 
 using namespace shortcuttest;
+using testsupport::ScratchFolder;
 
 namespace {
 
@@ -142,17 +145,13 @@ TEST_F(DesktopShortcutTest, AReadOnlyDesktopGetsNothing)
 {
     const std::wstring locked = scratch / L"locked";
     ASSERT_TRUE(::CreateDirectoryW(locked.c_str(), nullptr));
-    ASSERT_TRUE(ChangeUnixMode(locked, L"a-w"));
-    const bool writable = CanCreateFileIn(locked);
-    if (!writable) {
-        DesktopRedirect desktop(locked);
-        EnsureDesktopShortcut();
-        EXPECT_FALSE(FileExists(locked + L"\\" + ownShortcut));
-    }
-    ChangeUnixMode(locked, L"u+w"); // lets the scratch folder go
-    if (writable) {
+    ASSERT_TRUE(testsupport::RunUnixCommand(L"chmod a-w " + testsupport::ShellQuoted(testsupport::UnixPathOf(locked))));
+    if (CanCreateFileIn(locked)) {
         GTEST_SKIP() << "the folder stays writable: running as root, whom no permission stops";
     }
+    DesktopRedirect desktop(locked);
+    EnsureDesktopShortcut();
+    EXPECT_FALSE(FileExists(locked + L"\\" + ownShortcut));
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include "ShortcutFixtures.h"
 #include "app/DesktopCheck.h"
+#include "support/ScratchFolder.h"
 
 using namespace shortcuttest;
+using testsupport::ScratchFolder;
 
 namespace {
 
