@@ -8,7 +8,6 @@ Fixed places, in background coordinates (the window shows them 50 rows lower):
 - open sky above the panel between the second and third sign, where the logo goes.
 The larger picture gains sea and cliff on the right and below; the panel does not move.
 """
-import math
 import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter

@@ -40,10 +40,6 @@ def checkerboard(size, cell=8):
     return board
 
 
-def first_frame(picture, image):
-    return image.crop((0, 0, image.width, image.height // 3)) if picture.frames == 3 else image
-
-
 def compose_login(images, background_id, edition):
     layout = LOGIN_LAYOUT[edition]
     background = images[background_id]

@@ -93,20 +93,3 @@ def waves(pen, left, right, y, amplitude, rows, width, colour):
             points.append((x, y + row * amplitude * 2.2
                            + amplitude * math.sin(k / steps * 2 * math.pi * 3)))
         pen.line(points, fill=colour, width=width, joint="curve")
-
-
-def anchor(pen, cx, top, height, colour, width):
-    ring = height * 0.09
-    pen.ellipse((cx - ring, top, cx + ring, top + 2 * ring), outline=colour, width=width)
-    shank_top = top + 2 * ring
-    bottom = top + height
-    pen.line((cx, shank_top, cx, bottom), fill=colour, width=width)
-    pen.line((cx - height * 0.22, shank_top + height * 0.16, cx + height * 0.22,
-              shank_top + height * 0.16), fill=colour, width=width)
-    arm = height * 0.36
-    pen.arc((cx - arm, bottom - 2 * arm, cx + arm, bottom), 20, 160, fill=colour, width=width)
-    for side in (-1, 1):
-        x = cx + side * arm * math.cos(math.radians(20))
-        y = bottom - arm + arm * math.sin(math.radians(20))
-        pen.polygon([(x, y - height * 0.1), (x + side * height * 0.07, y + height * 0.02),
-                     (x - side * height * 0.05, y + height * 0.02)], fill=colour)
