@@ -5,6 +5,7 @@
 
 #include <wininet.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -99,6 +100,8 @@ void BenchSweep(const std::wstring& base)
     std::printf("tree: %d folders, %d files each\n", kTopFolders * (1 + kSubFolders), kFilesPerFolder);
     double sweepTotal = 0;
     double shellTotal = 0;
+    double sweepBest = 1e9;
+    double shellBest = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         const std::wstring swept = base + L"\\swept" + std::to_wstring(round);
         const std::wstring shell = base + L"\\shell" + std::to_wstring(round);
@@ -121,9 +124,13 @@ void BenchSweep(const std::wstring& base)
                     round + 1, entries, made, sweep, left, rd, shellDone ? "all gone" : "NOT all gone", sweep / rd);
         sweepTotal += sweep;
         shellTotal += rd;
+        sweepBest = std::min(sweepBest, sweep);
+        shellBest = std::min(shellBest, rd);
     }
     std::printf("mean: SweepFolder %.3f s, rd /s /q %.3f s, ratio %.2f\n", sweepTotal / kRounds, shellTotal / kRounds,
                 sweepTotal / shellTotal);
+    // On a shared machine the fastest round is the one least disturbed by other work.
+    std::printf("best: SweepFolder %.3f s, rd /s /q %.3f s, ratio %.2f\n", sweepBest, shellBest, sweepBest / shellBest);
 }
 
 int CountUrlCacheEntries()

@@ -38,6 +38,7 @@ bool RepaintsFrame(UINT message)
         return false;
     }
 }
+
 const std::wstring& TipOf(CaptionButton button)
 {
     switch (button) {

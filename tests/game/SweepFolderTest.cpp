@@ -11,6 +11,8 @@
 
 namespace {
 
+using gametest::MakeUnixLink;
+using gametest::RemoveUnixLink;
 using gametest::TempTree;
 
 struct Entry {
@@ -124,9 +126,9 @@ TEST(SweepFolder, LeavesLinksAndEverythingBehindThemAlone)
     outside.File(L"single.txt");
     TempTree cache;
     cache.File(L"cached.htm");
-    ASSERT_TRUE(gametest::MakeUnixLink(outside.Path(L"full"), cache.Path(L"to-full")));
-    ASSERT_TRUE(gametest::MakeUnixLink(outside.Path(L"empty"), cache.Path(L"to-empty")));
-    ASSERT_TRUE(gametest::MakeUnixLink(outside.Path(L"single.txt"), cache.Path(L"to-file")));
+    ASSERT_TRUE(MakeUnixLink(outside.Path(L"full"), cache.Path(L"to-full")));
+    ASSERT_TRUE(MakeUnixLink(outside.Path(L"empty"), cache.Path(L"to-empty")));
+    ASSERT_TRUE(MakeUnixLink(outside.Path(L"single.txt"), cache.Path(L"to-file")));
     ASSERT_EQ(::GetFileAttributesW(cache.Path(L"to-full").c_str()),
               static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
 
@@ -142,7 +144,7 @@ TEST(SweepFolder, LeavesLinksAndEverythingBehindThemAlone)
     EXPECT_TRUE(outside.Exists(L"single.txt"));
 
     for (const wchar_t* link : {L"to-full", L"to-empty", L"to-file"}) {
-        EXPECT_TRUE(gametest::RemoveUnixLink(cache.Path(link)));
+        EXPECT_TRUE(RemoveUnixLink(cache.Path(link)));
     }
 }
 

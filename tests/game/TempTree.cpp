@@ -1,8 +1,8 @@
 #include "TempTree.h"
 
-#include <shellapi.h>
-
 #include <gtest/gtest.h>
+
+#include "support/UnixCommand.h"
 
 namespace gametest {
 
@@ -15,26 +15,6 @@ void CreateFolders(const std::wstring& path)
     ::CreateDirectoryW(path.c_str(), nullptr);
 }
 } // namespace
-
-TempTree::TempTree()
-{
-    wchar_t temp[MAX_PATH] = {};
-    ::GetTempPathW(MAX_PATH, temp);
-    static int serial = 0;
-    m_root = std::wstring(temp) + L"sweep-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
-    CreateFolders(m_root);
-}
-
-TempTree::~TempTree()
-{
-    // The shell's delete clears read-only files and keeps nothing; links must be gone by now.
-    std::wstring from = m_root + L'\0';
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    ::SHFileOperationW(&op);
-}
 
 void TempTree::File(const std::wstring& relative, DWORD attributes) const
 {
@@ -55,62 +35,19 @@ bool TempTree::Exists(const std::wstring& relative) const
     return ::GetFileAttributesW(Path(relative).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-std::string UnixPath(const std::wstring& path)
-{
-    using UnixFileName = char*(CDECL*)(const wchar_t*);
-    const auto unixFileName = reinterpret_cast<UnixFileName>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (unixFileName == nullptr) {
-        return {};
-    }
-    char* name = unixFileName(path.c_str());
-    std::string result = name != nullptr ? name : "";
-    ::HeapFree(::GetProcessHeap(), 0, name);
-    return result;
-}
-
-namespace {
-// Wine starts Unix programs without a process handle to wait on: the caller polls for the effect.
-bool SpawnUnix(const std::string& commandLine)
-{
-    std::wstring command(commandLine.begin(), commandLine.end());
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return false;
-    }
-    for (HANDLE handle : {process.hThread, process.hProcess}) {
-        if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(handle);
-        }
-    }
-    return true;
-}
-
-bool PollExists(const std::wstring& path, bool exists)
-{
-    for (int i = 0; i < 500; ++i) {
-        if ((::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) == exists) {
-            return true;
-        }
-        ::Sleep(10);
-    }
-    return false;
-}
-} // namespace
-
 bool MakeUnixLink(const std::wstring& target, const std::wstring& link)
 {
-    const std::string from = UnixPath(target);
-    const std::string to = UnixPath(link);
-    return !from.empty() && !to.empty() && SpawnUnix("/bin/ln -s " + from + " " + to) && PollExists(link, true);
+    using testsupport::ShellQuoted;
+    using testsupport::UnixPathOf;
+    return testsupport::RunUnixCommand(L"ln -s " + ShellQuoted(UnixPathOf(target)) + L" " +
+                                       ShellQuoted(UnixPathOf(link))) &&
+           ::GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool RemoveUnixLink(const std::wstring& link)
 {
-    const std::string path = UnixPath(link);
-    return !path.empty() && SpawnUnix("/bin/rm -f " + path) && PollExists(link, false);
+    return testsupport::RunUnixCommand(L"rm -f " + testsupport::ShellQuoted(testsupport::UnixPathOf(link))) &&
+           ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
 } // namespace gametest
