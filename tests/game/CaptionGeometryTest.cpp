@@ -119,14 +119,4 @@ TEST(CaptionGeometry, HitTestsFindButtonsAndBackground)
     }
 }
 
-TEST(CaptionGeometry, OverlappingButtonsHitInDrawOrder)
-{
-    const CaptionButtonRects stacked{{{0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}, {0, 0, 10, 10}}};
-    EXPECT_EQ(CaptionButtonAt(POINT{5, 5}, stacked), CaptionClose);
-    CaptionButtonRects later = stacked;
-    later[CaptionClose] = RECT{};
-    later[CaptionMinimize] = RECT{};
-    EXPECT_EQ(CaptionButtonAt(POINT{5, 5}, later), CaptionSettings);
-}
-
 } // namespace

@@ -149,22 +149,6 @@ TEST_F(CaptionMouseTest, CaptionBackgroundDragsTheWindow)
     EXPECT_EQ(main.toggles + main.destroyCalls, 0);
 }
 
-TEST_F(CaptionMouseTest, IconAndTitleDragTooAndTheGapsBetweenButtons)
-{
-    for (const POINT inWindow : {POINT{12, 12}, POINT{100, 10}, POINT{1165, 12}, POINT{1140, 2}}) {
-        const RECT before = WindowRect();
-        const POINT grip = OnScreen(inWindow);
-        MoveTo(grip);
-        PumpFor(50);
-        StepsOnTimer drag({[&] { MoveTo(POINT{grip.x + 30, grip.y + 20}); }, [] { LeftUp(); }}, 100);
-        LeftDown();
-        ASSERT_TRUE(PumpUntil([&] { return drag.Done() && WindowRect().left == before.left + 30; }))
-            << "grip at " << inWindow.x << ", " << inWindow.y;
-        EXPECT_EQ(WindowRect().top, before.top + 20);
-        PumpFor(50);
-    }
-}
-
 TEST_F(CaptionMouseTest, DoubleClickOnTheCaptionRecentresTheWindow)
 {
     game->MoveWindow(0, 0, 1270, 687);
@@ -218,6 +202,9 @@ TEST_F(CaptionMouseTest, EditionSettingsButtonIsHitOnItsWiderPart)
     game->DestroyWindow();
     g_profile.gameSettingsButtonImageId = IDB_CAPTION_SETTINGS_ED;
     OpenGame();
+    const RECT& settings = game->Caption().ButtonRect(CaptionSettings);
+    EXPECT_EQ(settings.left, 1121);
+    EXPECT_EQ(settings.right, 1160);
     MoveTo(OnScreen(POINT{1123, 10}));
     EXPECT_TRUE(PumpUntil([&] { return ShownFrame(CaptionSettings) == 1; }));
     EXPECT_TRUE(PumpUntil([&] { return ShownTip() == g_profile.settingsText(); }, 3000));

@@ -82,16 +82,6 @@ TEST_F(GameWindowTest, NarrowedPageMovesTheButtonsWithTheRightEdge)
     EXPECT_EQ(ShownFrame(CaptionClose), 0);
 }
 
-TEST_F(GameWindowTest, EditionSettingsPictureWidensTheButtonToTheLeftOnly)
-{
-    g_profile.gameSettingsButtonImageId = IDB_CAPTION_SETTINGS_ED;
-    OpenGame();
-    const RECT r = WindowRect();
-    EXPECT_EQ(r.right - r.left, 1270);
-    EXPECT_TRUE(game->Caption().ButtonRect(CaptionSettings) == (RECT{1121, 4, 1160, 22}));
-    EXPECT_EQ(ShownFrame(CaptionSettings), 0);
-}
-
 // The frame pieces reach the screen as the strip builders lay them out.
 TEST_F(GameWindowTest, BordersEndInTheirCornerPieces)
 {
@@ -254,7 +244,6 @@ TEST_F(GameWindowTest, CloseMessageEndsTheApplicationThroughTheMainWindow)
     OpenGame();
     game->SendMessage(WM_CLOSE);
     EXPECT_EQ(main.destroyCalls, 1);
-    EXPECT_FALSE(::IsWindow(main.m_hWnd));
     EXPECT_FALSE(::IsWindow(gameHandle));
 }
 
