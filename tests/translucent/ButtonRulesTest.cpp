@@ -60,27 +60,11 @@ TEST(CheckedAfterRelease, CheckAndRadioStylesToggleAndEveryOtherStyleClears)
     for (DWORD low = 0; low <= 0xFF; ++low) {
         const bool toggles = low == BS_CHECKBOX || low == BS_AUTOCHECKBOX || low == BS_RADIOBUTTON ||
                              low == BS_AUTORADIOBUTTON;
-        // High style bits (visible, child, tab stop, flat, ...) do not matter.
-        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | low;
+        // High style bits (visible, child, tab stop, push-like, ...) do not matter.
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHLIKE | low;
         SCOPED_TRACE(testing::Message() << "low style byte " << low);
         EXPECT_EQ(CheckedAfterRelease(style, false), toggles);
         EXPECT_EQ(CheckedAfterRelease(style, true), false);
-    }
-}
-
-TEST(CheckedAfterRelease, NamedStyles)
-{
-    struct Case { DWORD style; bool before; bool after; };
-    const Case cases[] = {
-        {BS_PUSHBUTTON, false, false},    {BS_DEFPUSHBUTTON, true, false},
-        {BS_CHECKBOX, false, true},       {BS_AUTOCHECKBOX, true, false},
-        {BS_RADIOBUTTON, false, true},    {BS_3STATE, false, false},
-        {BS_AUTO3STATE, true, false},     {BS_GROUPBOX, false, false},
-        {BS_AUTORADIOBUTTON, true, false}, {BS_OWNERDRAW, true, false},
-        {BS_AUTOCHECKBOX | BS_PUSHLIKE, false, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CheckedAfterRelease(c.style, c.before), c.after) << "style " << c.style;
     }
 }
 

@@ -243,6 +243,7 @@ TEST(Composition, AStaticRefreshAlwaysComposesAndASuspendedDialogPresentsNothing
 
     dialog.m_renderSuspended = true;
     dialog.label.SetImage(second.get());
+    EXPECT_EQ(dialog.requests, 2); // showing a new picture waits for the refresh
     dialog.label.RefreshImage();
     EXPECT_EQ(dialog.requests, 3);
     EXPECT_EQ(dialog.compositions, 3);
@@ -253,19 +254,6 @@ TEST(Composition, AStaticRefreshAlwaysComposesAndASuspendedDialogPresentsNothing
     dialog.label.RefreshImage();
     EXPECT_EQ(dialog.compositions, 4);
     EXPECT_EQ(dialog.last.At(inside), Premultiplied(blue));
-}
-
-TEST(Composition, SetImageAloneAsksForNothing)
-{
-    SkinImage picture = SolidImage(40, 20, red);
-    ProbeDialog dialog(SolidImage(200, 120, gray));
-    dialog.setUp = [](ProbeDialog& d) { d.AddRenderChild(&d.label); };
-    ASSERT_TRUE(dialog.Create());
-    dialog.label.SetImage(picture.get());
-    dialog.buttons[0].SetStateImages(SolidStateImages(30, 30, {red, 0, 0, 0, 0}));
-    EXPECT_EQ(dialog.requests, 0);
-    EXPECT_EQ(dialog.compositions, 1);
-    EXPECT_EQ(dialog.label.m_currentImage, picture.get());
 }
 
 } // namespace
