@@ -4,6 +4,8 @@
 Serves on 127.0.0.1 only. Ctrl+C stops it.
 """
 
+from __future__ import annotations
+
 import argparse
 import errno
 import signal

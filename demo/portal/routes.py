@@ -1,5 +1,7 @@
 """Which page or file answers an address on the demo portal."""
 
+from __future__ import annotations
+
 from dataclasses import dataclass
 from pathlib import Path
 from urllib.parse import parse_qs, urlsplit

@@ -8,14 +8,13 @@ Fixed places, in background coordinates (the window shows them 50 rows lower):
 - open sky above the panel between the second and third sign, where the logo goes.
 The larger picture gains sea and cliff on the right and below; the panel does not move.
 """
-import math
 import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import emblems
-from paint import (brighten, contrast, fractal_noise, horizontal_gradient, radial_mask, rgba,
-                   shape_mask, supersampled, tint, value_noise, vertical_gradient)
+from paint import (brighten, contrast, fractal_noise, horizontal_gradient, modulate, radial_mask,
+                   rgba, shape_mask, supersampled, tint, value_noise, vertical_gradient)
 from signs import wood
 
 PANEL = (53, 114, 726, 527)
@@ -38,19 +37,20 @@ def sky(size):
 
 
 def clouds(size, seed):
+    """Long evening clouds, dusky above and lit gold along their undersides."""
     width, height = size
-    body = contrast(fractal_noise((width, HORIZON), 60, seed, octaves=4, stretch=(4, 1)), 120, 220)
-    fade = vertical_gradient((width, HORIZON), [(0.0, (0, 0, 0, 120)), (0.6, (0, 0, 0, 255)),
-                                                (1.0, (0, 0, 0, 0))]).getchannel("A")
-    body = ImageChops.multiply(body, fade)
-    lit = horizontal_gradient((width, HORIZON), [(0.0, rgba("#c98a7a")), (SUN[0] / width,
-                              rgba("#ffd9a0")), (1.0, rgba("#a77a86"))])
-    under = ImageChops.offset(body, 0, -3).filter(ImageFilter.GaussianBlur(2))
+    band = (width, HORIZON)
+    body = contrast(fractal_noise(band, 70, seed, octaves=4, stretch=(5, 1)), 135, 205)
+    fade = vertical_gradient(band, [(0.0, (0, 0, 0, 90)), (0.3, (0, 0, 0, 255)),
+                                    (0.75, (0, 0, 0, 200)), (1.0, (0, 0, 0, 0))]).getchannel("A")
+    body = ImageChops.multiply(body, fade).filter(ImageFilter.GaussianBlur(1))
+    underside = ImageChops.subtract(body, ImageChops.offset(body, 0, 4))
     layer = Image.new("RGBA", size, (0, 0, 0, 0))
-    layer.paste(tint(under, rgba("#5b3a4e", 150)), (0, 0))
-    cloud = lit.copy()
-    cloud.putalpha(body.point(lambda v: v * 200 // 255))
-    layer.alpha_composite(cloud)
+    layer.paste(tint(body.point(lambda v: v * 200 // 255), rgba("#6b4a63")), (0, 0))
+    lit = horizontal_gradient(band, [(0.0, rgba("#e89a7a")), (SUN[0] / width, rgba("#ffe0a0")),
+                                     (1.0, rgba("#d98a86"))])
+    lit.putalpha(underside.filter(ImageFilter.GaussianBlur(1.5)))
+    layer.alpha_composite(lit)
     return layer
 
 
@@ -103,31 +103,40 @@ def cliff(size, seed):
     """A headland filling the right of the picture, with a lighthouse on its brow."""
     width, height = size
     rng = random.Random(seed)
-    left = PANEL[2] + 6
+    left = PANEL[2] + 12
     brow = 214
 
     def outline(f):
-        points = [(left * f, height * f), (left * f, (brow + 95) * f)]
-        x, y = left, brow + 95
+        points = [((left + 44) * f, height * f)]
+        for k in range(1, 12):
+            t = k / 12
+            x = left + 44 - 34 * t + rng.uniform(-4, 4)
+            points.append((x * f, (height - (height - brow - 40) * t) * f))
+        points += [((left + 8) * f, (brow + 40) * f), ((left + 26) * f, (brow + 6) * f)]
+        x = left + 26
         while x < width:
             x += rng.uniform(5, 11)
-            target = brow if x > left + 36 else brow + 95 - (x - left) * 2.4
-            y = target + rng.uniform(-4, 4)
-            points.append((x * f, y * f))
+            points.append((x * f, (brow + rng.uniform(-4, 3)) * f))
         return points + [(width * f, height * f)]
 
     shape = outline(4)
     rock = shape_mask(size, lambda pen, f: pen.polygon(shape, fill=255))
-    texture = vertical_gradient(size, [(0.0, rgba("#4a3230")), (0.5, rgba("#2e1f24")),
-                                       (1.0, rgba("#1b1318"))])
-    cracks = contrast(fractal_noise(size, 18, seed + 3, octaves=3, stretch=(1, 2)), 60, 200)
-    layer = Image.composite(brighten(texture, 1.35), texture, cracks)
-    layer.putalpha(rock)
-    rim = ImageChops.subtract(rock, ImageChops.offset(rock, 3, 2)).filter(ImageFilter.GaussianBlur(1))
-    layer.alpha_composite(tint(rim, rgba("#e08a4a", 200)))
-    grass = ImageChops.subtract(rock, ImageChops.offset(rock, 0, -4))
-    layer.alpha_composite(tint(grass, rgba("#5f6b34", 170)))
-    return layer, brow
+    texture = vertical_gradient(size, [(0.0, rgba("#6e4c3b")), (0.35, rgba("#46302a")),
+                                       (1.0, rgba("#1c1416"))])
+    strata = contrast(value_noise(size, 5, seed, stretch=(7, 0.6)), 100, 230)
+    texture = modulate(texture, strata, 0.68, 1.18)
+    cracks = contrast(value_noise(size, 4, seed + 1, stretch=(0.5, 6)), 200, 250)
+    texture.alpha_composite(tint(cracks, rgba("#120b0b", 150)))
+    sunlit = horizontal_gradient(size, [(0.0, (0, 0, 0, 0)), (left / width, (0, 0, 0, 0)),
+                                        ((left + 10) / width, (0, 0, 0, 150)),
+                                        ((left + 60) / width, (0, 0, 0, 0)), (1.0, (0, 0, 0, 0))])
+    texture.alpha_composite(tint(sunlit.getchannel("A"), rgba("#e0864a")))
+    texture.putalpha(rock)
+    rim = ImageChops.subtract(rock, ImageChops.offset(rock, 2, 2)).filter(ImageFilter.GaussianBlur(1))
+    texture.alpha_composite(tint(rim, rgba("#f09a55", 210)))
+    grass = ImageChops.subtract(rock, ImageChops.offset(rock, 0, 5)).filter(ImageFilter.GaussianBlur(0.7))
+    texture.alpha_composite(tint(grass, rgba("#6f7a38", 200)))
+    return texture, brow
 
 
 def lighthouse(size, base):
@@ -293,7 +302,11 @@ def background(size, seed):
     picture.alpha_composite(panel(size, seed + 5))
     picture.alpha_composite(beam(size, seed + 6))
     picture.alpha_composite(stud_plate(size))
-    picture.putalpha(soft_edges(size, seed + 7))
+    # the login page's panel and its gold frame stay solid however close the fade comes
+    solid = Image.new("L", size, 0)
+    left, top, right, bottom = PANEL
+    ImageDraw.Draw(solid).rectangle((left - 5, top - 5, right + 4, bottom + 4), fill=255)
+    picture.putalpha(ImageChops.lighter(soft_edges(size, seed + 7), solid))
     return picture
 
 

@@ -46,24 +46,20 @@ PICTURES = [
     sign(1340, (121, 222), 74, "Hỗ trợ", 1340, True),
     Picture(132, (15, 48), 3, "login close stud", lambda: glyphs.stud("close")),
     Picture(135, (15, 48), 3, "login minimize stud", lambda: glyphs.stud("minimize")),
-    Picture(149, logos.SIZE, 1, "logo Brinehold", logos.brinehold_logo),
-    Picture(138, logos.SIZE, 1, "logo Saltreach", logos.saltreach_logo),
-    *loading_pictures((151, 152, 153, 154), "正在下载更新", loading.chinese_frames),
-    *loading_pictures((1290, 1300, 1310, 1320), "Đang tải bản cập nhật", loading.vietnamese_frames),
-    Picture(173, (867, 556), 1, "login background", backgrounds.login_background),
-    Picture(174, (895, 571), 1, "login background, large", backgrounds.large_login_background),
     Picture(168, (29, 54), 3, "caption close", lambda: glyphs.caption_button("close")),
     Picture(169, (29, 54), 3, "caption minimize", lambda: glyphs.caption_button("minimize")),
     Picture(170, (29, 54), 3, "caption settings", lambda: glyphs.caption_button("settings")),
     Picture(1370, (39, 54), 3, "caption settings, edition",
             lambda: glyphs.caption_button("settings-wide", width=39)),
     Picture(171, (29, 54), 3, "caption hide", lambda: glyphs.caption_button("hide")),
-    Picture(164, (48, 5), 1, "frame bottom", frame.bottom_piece),
+    Picture(167, (58, 24), 1, "caption bar", frame.caption_piece),
     Picture(165, (5, 40), 1, "frame left", frame.left_piece),
     Picture(166, (5, 39), 1, "frame right", frame.right_piece),
-    Picture(167, (58, 24), 1, "caption bar", frame.caption_piece),
+    Picture(164, (48, 5), 1, "frame bottom", frame.bottom_piece),
+    Picture(149, logos.SIZE, 1, "logo Brinehold", logos.brinehold_logo),
+    Picture(138, logos.SIZE, 1, "logo Saltreach", logos.saltreach_logo),
+    *loading_pictures((151, 152, 153, 154), "正在下载更新", loading.chinese_frames),
+    *loading_pictures((1290, 1300, 1310, 1320), "Đang tải bản cập nhật", loading.vietnamese_frames),
+    Picture(173, (867, 556), 1, "login background", backgrounds.login_background),
+    Picture(174, (895, 571), 1, "login background, large", backgrounds.large_login_background),
 ]
-
-
-def by_id():
-    return {picture.id: picture for picture in PICTURES}

@@ -40,10 +40,6 @@ def checkerboard(size, cell=8):
     return board
 
 
-def first_frame(picture, image):
-    return image.crop((0, 0, image.width, image.height // 3)) if picture.frames == 3 else image
-
-
 def compose_login(images, background_id, edition):
     layout = LOGIN_LAYOUT[edition]
     background = images[background_id]
@@ -120,10 +116,12 @@ class Sheet:
     def cell(self, caption, image, bands, zoom):
         shown = image.resize((image.width * zoom, image.height * zoom), Image.NEAREST)
         margin = 18 if bands == 3 else 0
-        cell = Image.new("RGBA", (max(shown.width + margin, 120), shown.height + 36),
+        lines = caption.split("\n")
+        text_width = max(round(label_font(line, 12).getlength(line)) for line in lines)
+        cell = Image.new("RGBA", (max(shown.width + margin, text_width + 4), shown.height + 36),
                          (255, 255, 255, 0))
         pen = ImageDraw.Draw(cell)
-        for k, line in enumerate(caption.split("\n")):
+        for k, line in enumerate(lines):
             pen.text((0, k * 15), line, font=label_font(line, 12), fill=INK)
         top = 34
         board = checkerboard(shown.size)
@@ -186,6 +184,7 @@ def contact_sheet(pictures, images):
         caption = f"{picture.id}  {picture.size[0]} x {picture.size[1]}" + \
             (f"  (x{zoom})" if zoom > 1 else "") + f"\n{picture.title}"
         sheet.add(caption, images[picture.id], picture.frames, zoom)
+    sheet.section("Application icon 128")
     for size in icon.SIZES:
-        sheet.add(f"icon 128\n{size} x {size}", icon.emblem(size))
+        sheet.add(f"{size} x {size}", icon.emblem(size))
     return sheet.render()

@@ -46,18 +46,20 @@ def shield(pen, left, top, width, height, rim):
     return inner
 
 
-def compass_star(pen, cx, cy, radius, points=8, waist=0.16, hub=True):
-    """Compass rose: long cardinal points, short diagonal ones, each half light, half shaded.
+def compass_star(pen, cx, cy, radius, diagonals=True, waist=0.16, hub=True):
+    """Compass rose: long cardinal points over short diagonal ones, each half light, half shaded.
     `waist` is the half-width of a cardinal point at the centre, relative to the radius."""
-    for k in range(points):
-        angle = -math.pi / 2 + 2 * math.pi * k / points
-        length = radius if k % 2 == 0 else radius * 0.55
-        half = radius * waist * (1.0 if k % 2 == 0 else 0.75)
+    directions = ([1, 3, 5, 7] if diagonals else []) + [0, 2, 4, 6]
+    for k in directions:
+        cardinal = k % 2 == 0
+        angle = -math.pi / 2 + math.pi * k / 4
+        length = radius if cardinal else radius * 0.55
+        half = radius * waist * (1.0 if cardinal else 0.55)
         tip = (cx + length * math.cos(angle), cy + length * math.sin(angle))
         left = (cx + half * math.cos(angle - math.pi / 2), cy + half * math.sin(angle - math.pi / 2))
         right = (cx + half * math.cos(angle + math.pi / 2), cy + half * math.sin(angle + math.pi / 2))
-        pen.polygon([(cx, cy), left, tip], fill=GOLD_LIGHT if k % 2 == 0 else GOLD)
-        pen.polygon([(cx, cy), tip, right], fill=GOLD_DARK if k % 2 == 0 else rgba("#b7842f"))
+        pen.polygon([(cx, cy), left, tip], fill=GOLD_LIGHT if cardinal else GOLD)
+        pen.polygon([(cx, cy), tip, right], fill=GOLD_DARK if cardinal else rgba("#b7842f"))
     if hub:
         dot = radius * 0.1
         pen.ellipse((cx - dot, cy - dot, cx + dot, cy + dot), fill=INK)
@@ -91,20 +93,3 @@ def waves(pen, left, right, y, amplitude, rows, width, colour):
             points.append((x, y + row * amplitude * 2.2
                            + amplitude * math.sin(k / steps * 2 * math.pi * 3)))
         pen.line(points, fill=colour, width=width, joint="curve")
-
-
-def anchor(pen, cx, top, height, colour, width):
-    ring = height * 0.09
-    pen.ellipse((cx - ring, top, cx + ring, top + 2 * ring), outline=colour, width=width)
-    shank_top = top + 2 * ring
-    bottom = top + height
-    pen.line((cx, shank_top, cx, bottom), fill=colour, width=width)
-    pen.line((cx - height * 0.22, shank_top + height * 0.16, cx + height * 0.22,
-              shank_top + height * 0.16), fill=colour, width=width)
-    arm = height * 0.36
-    pen.arc((cx - arm, bottom - 2 * arm, cx + arm, bottom), 20, 160, fill=colour, width=width)
-    for side in (-1, 1):
-        x = cx + side * arm * math.cos(math.radians(20))
-        y = bottom - arm + arm * math.sin(math.radians(20))
-        pen.polygon([(x, y - height * 0.1), (x + side * height * 0.07, y + height * 0.02),
-                     (x - side * height * 0.05, y + height * 0.02)], fill=colour)

@@ -9,7 +9,7 @@ import struct
 from PIL import Image, ImageDraw
 
 import emblems
-from paint import supersampled
+from paint import modulate, supersampled, vertical_gradient
 
 SIZES = (16, 24, 32, 48, 256)
 
@@ -23,9 +23,12 @@ def emblem(size):
         rim = scale * (0.1 if small else 0.075)
         emblems.shield(pen, scale * 0.08, scale * 0.05, scale * 0.84, scale * 0.92, rim)
         emblems.compass_star(pen, scale * 0.5, scale * 0.45, scale * (0.36 if small else 0.33),
-                             points=4 if small else 8, waist=0.34 if small else 0.22,
+                             diagonals=not small, waist=0.34 if small else 0.22,
                              hub=size >= 48)
-    return supersampled((size, size), draw, 8 if size < 64 else 4)
+    picture = supersampled((size, size), draw, 8 if size < 64 else 4)
+    light = vertical_gradient((size, size), [(0.0, (255, 255, 255, 255)),
+                                             (0.7, (0, 0, 0, 255)), (1.0, (0, 0, 0, 255))])
+    return modulate(picture, light.getchannel("R"), 0.85, 1.12)
 
 
 def bmp_entry(image):

@@ -6,7 +6,8 @@ transparent surround and brings its own soft halo.
 from PIL import Image, ImageDraw
 
 import emblems
-from paint import fit_font, lettering, radial_mask, rgba, supersampled, tint
+from paint import (fit_font, lettering, modulate, radial_mask, rgba, supersampled, tint,
+                   vertical_gradient)
 
 SIZE = (176, 150)
 RIBBON_TOP, RIBBON_BOTTOM = 96, 128
@@ -81,7 +82,9 @@ def saltreach_emblem(canvas, f):
 
 def logo(name, emblem, halo_centre):
     picture = halo(halo_centre, 82)
-    picture.alpha_composite(supersampled(SIZE, emblem))
+    light = vertical_gradient(SIZE, [(0.0, (255, 255, 255, 255)), (0.65, (0, 0, 0, 255)),
+                                     (1.0, (0, 0, 0, 255))]).getchannel("R")
+    picture.alpha_composite(modulate(supersampled(SIZE, emblem), light, 0.82, 1.12))
     return Image.alpha_composite(picture, name_plate(name))
 
 

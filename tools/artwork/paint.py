@@ -6,7 +6,7 @@ never from the clock or from Python's salted string hashing.
 import math
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
+from PIL import Image, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
 
 SUPERSAMPLE = 4
 
@@ -116,13 +116,6 @@ def modulate(image, mask, dark, light):
 def brighten(image, factor):
     result = ImageEnhance.Brightness(image.convert("RGB")).enhance(factor).convert("RGBA")
     result.putalpha(image.getchannel("A"))
-    return result
-
-
-def with_alpha(image, mask):
-    """Multiply the image's alpha by an 'L' mask."""
-    result = image.copy()
-    result.putalpha(ImageChops.multiply(image.getchannel("A"), mask))
     return result
 
 

@@ -10,6 +10,8 @@
   var CRAB_HEIGHT = 46;
 
   var field = document.getElementById('field');
+  var quay = document.getElementById('quay');
+  var help = document.getElementById('help');
   var player = playerName();
   var crabs = [];
   var score = 0;
@@ -102,12 +104,13 @@
     showStatus();
   }
 
+  // Crabs come up anywhere on the quay, clear of the help line at its foot.
   function addCrab() {
     var element = document.createElement('div');
     var crab = {
       element: element,
       left: randomBelow(field.offsetWidth - CRAB_WIDTH),
-      top: randomBelow(field.offsetHeight - CRAB_HEIGHT - 30),
+      top: quay.offsetTop + randomBelow(help.offsetTop - quay.offsetTop - CRAB_HEIGHT),
       goneAt: now() + crabLifetime()
     };
     element.className = 'crab';

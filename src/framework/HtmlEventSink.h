@@ -1,0 +1,37 @@
+// Receives the browser control's DWebBrowserEvents2 and turns the ones a view cares about into
+// its virtual calls. A separate object from the client site: the control treats an IDispatch on
+// its site as the source of ambient properties, not as an event sink.
+#pragma once
+
+#include <oaidl.h>
+
+#include "framework/ComPtr.h"
+#include "framework/ComRefCount.h"
+
+class CHtmlView;
+
+class HtmlEventSink final : public IDispatch, private ComRefCount {
+public:
+    static ComPtr<HtmlEventSink> Create(CHtmlView& view);
+    void Detach() { m_view = nullptr; }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return AddReference(); }
+    ULONG STDMETHODCALLTYPE Release() override { return ReleaseReference(); }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT*, EXCEPINFO*,
+                                     UINT*) override;
+
+private:
+    explicit HtmlEventSink(CHtmlView& view) : m_view(&view) {}
+    ~HtmlEventSink() override = default;
+
+    HRESULT BeforeNavigate2(const DISPPARAMS& params);
+    HRESULT DocumentComplete(const DISPPARAMS& params);
+    HRESULT TitleChange(const DISPPARAMS& params);
+
+    CHtmlView* m_view;
+};

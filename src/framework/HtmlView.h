@@ -1,0 +1,75 @@
+// CHtmlView: a child window that hosts the system web browser control. It creates the control
+// through the browser factory, activates it in place over its whole client area, keeps it sized
+// with the window, and turns the control's events and host calls into virtual calls.
+#pragma once
+
+#include <ole2.h>
+#include <exdisp.h>
+#include <mshtmhst.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ComPtr.h"
+#include "framework/ConnectionAdvice.h"
+#include "framework/OleSession.h"
+#include "framework/Wnd.h"
+
+class HtmlClientSite;
+class HtmlEventSink;
+
+class CHtmlView : public CWnd {
+    DECLARE_DYNAMIC(CHtmlView)
+public:
+    CHtmlView();
+    ~CHtmlView() override;
+
+    // Creates the window and the control in it. OLE is initialised on the thread from then on
+    // until the window is destroyed. `context` is accepted for the usual signature and not used.
+    virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id, void* context = nullptr);
+
+    // Starts loading `url`; a post-data length of 0 with post data means a null-terminated text.
+    void Navigate(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrame = nullptr, LPCWSTR headers = nullptr,
+                  const void* postData = nullptr, DWORD postDataLength = 0);
+    void Refresh2(int level);
+    // The hosted control, borrowed; null before creation and after the window is destroyed.
+    IWebBrowser2* GetBrowser() const { return m_browser.Get(); }
+
+    // Browser events. The default lets every navigation go ahead.
+    virtual void OnBeforeNavigate2(const std::wstring& url, DWORD flags, const std::wstring& targetFrame,
+                                   const std::vector<BYTE>& postedData, const std::wstring& headers,
+                                   BOOL* cancel);
+    virtual void OnDocumentComplete(const std::wstring& url);
+    virtual void OnTitleChange(const std::wstring& text);
+
+    // Host calls. S_FALSE lets the control show its own context menu; E_NOTIMPL keeps the
+    // control's own UI settings.
+    virtual HRESULT OnShowContextMenu(DWORD menuId, POINT* point, IUnknown* commandTarget, IDispatch* object);
+    virtual HRESULT OnGetHostInfo(DOCHOSTUIINFO* info);
+
+    // Keys go to the control first, so it can move between the fields of a page.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    // A view is a heap object that goes with its window.
+    void PostNcDestroy() override { delete this; }
+
+    void OnSize(UINT type, int cx, int cy);
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool CreateControl();
+    void ReleaseControl();
+
+    std::optional<OleSession> m_ole; // first, so it ends after everything else
+    ComPtr<HtmlClientSite> m_site;
+    ComPtr<HtmlEventSink> m_sink;
+    ComPtr<IOleObject> m_control;
+    ComPtr<IOleInPlaceObject> m_inPlace;
+    ComPtr<IWebBrowser2> m_browser;
+    ConnectionAdvice m_events;
+};

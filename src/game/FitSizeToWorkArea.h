@@ -1,0 +1,16 @@
+// The game page follows the work area down when the window would not fit, and goes back to its
+// default size as soon as there is room again.
+#pragma once
+
+#include <windows.h>
+
+#include "app/EditionProfile.h"
+#include "game/FrameMeasures.h"
+
+// The page size the window returns to whenever the work area allows it.
+constexpr Size2 kDefaultGamePageSize{1260, 658};
+
+// Fits `page` so that page plus frame fits into `workArea`. TRUE when the window must be resized.
+// A work area smaller than the frame still leaves a page of one pixel: the window never gets an
+// empty or negative size.
+BOOL FitSizeToWorkArea(Size2& page, const RECT& workArea, const FrameMeasures& frame);

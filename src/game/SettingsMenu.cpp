@@ -1,0 +1,15 @@
+#include "game/SettingsMenu.h"
+
+#include "app/EditionProfile.h"
+#include "framework/Menu.h"
+
+UINT TrackSettingsMenu(CWnd& owner, const RECT& button)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_GAME_REFRESH, g_profile.refreshText.c_str());
+    menu.AppendMenu(MF_STRING, ID_GAME_CLEARCACHE, g_profile.clearCacheText.c_str());
+    // With TPM_RETURNCMD the choice comes back here and no WM_COMMAND reaches the owner.
+    return static_cast<UINT>(
+        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, button.left, button.bottom + 2, &owner));
+}

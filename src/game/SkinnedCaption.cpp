@@ -1,0 +1,124 @@
+#include "game/SkinnedCaption.h"
+
+#include "app/EditionProfile.h"
+#include "game/StripBuilders.h"
+#include "resource.h"
+
+namespace {
+
+WORD PictureOf(CaptionButton button)
+{
+    switch (button) {
+    case CaptionClose: return IDB_CAPTION_CLOSE;
+    case CaptionMinimize: return IDB_CAPTION_MINIMIZE;
+    case CaptionSettings: return static_cast<WORD>(g_profile.gameSettingsButtonImageId);
+    default: return IDB_CAPTION_HIDE;
+    }
+}
+
+CaptionOffset OffsetOf(CaptionButton button)
+{
+    const CaptionLayout& layout = g_profile.captionLayout;
+    switch (button) {
+    case CaptionClose: return layout.closeOffset;
+    case CaptionMinimize: return layout.minimizeOffset;
+    case CaptionSettings: return layout.settingsOffset;
+    default: return layout.hideOffset;
+    }
+}
+
+int WidthOf(Gdiplus::Image& image) { return static_cast<int>(image.GetWidth()); }
+int HeightOf(Gdiplus::Image& image) { return static_cast<int>(image.GetHeight()); }
+
+void DrawAt(Gdiplus::Graphics& graphics, Gdiplus::Image& image, int x, int y)
+{
+    graphics.DrawImage(&image, x, y, WidthOf(image), HeightOf(image));
+}
+
+// The caption piece is kept as a 32-bit ARGB copy, whatever format the decoder chose.
+SkinImage ArgbCopy(Gdiplus::Image& picture)
+{
+    SkinImage copy = NewTransparentImage(WidthOf(picture), HeightOf(picture));
+    Gdiplus::Graphics graphics(copy.get());
+    DrawAt(graphics, picture, 0, 0);
+    return copy;
+}
+
+} // namespace
+
+SkinnedCaption::SkinnedCaption()
+    : m_icon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
+{
+    for (int b = 0; b < CaptionButtonCount; ++b) {
+        m_buttonFrames[b] = SliceStateFrames(*LoadPngResource(PictureOf(static_cast<CaptionButton>(b))));
+    }
+    m_captionImage = ArgbCopy(*LoadPngResource(IDB_FRAME_CAPTION));
+    m_leftBorderImage = LoadPngResource(IDB_FRAME_LEFT);
+    m_rightBorderImage = LoadPngResource(IDB_FRAME_RIGHT);
+    m_bottomBorderImage = LoadPngResource(IDB_FRAME_BOTTOM);
+}
+
+FrameMeasures SkinnedCaption::Measures() const
+{
+    return FrameMeasures{HeightOf(*m_captionImage), WidthOf(*m_leftBorderImage),
+                         WidthOf(*m_rightBorderImage), HeightOf(*m_bottomBorderImage)};
+}
+
+void SkinnedCaption::PaintFrame(HDC dc, SIZE window, const std::wstring& title)
+{
+    Gdiplus::Graphics graphics(dc);
+    PaintCaption(dc, graphics, window.cx, title);
+    const FrameLayout layout = LayoutFrame(window, Measures());
+    const int sideHeight = layout.leftBorder.bottom - layout.leftBorder.top;
+    DrawAt(graphics, *BuildSideStrip(*m_leftBorderImage, sideHeight), layout.leftBorder.left, layout.leftBorder.top);
+    DrawAt(graphics, *BuildSideStrip(*m_rightBorderImage, sideHeight), layout.rightBorder.left, layout.rightBorder.top);
+    DrawAt(graphics, *BuildBottomStrip(*m_bottomBorderImage, layout.bottomBorder.right - layout.bottomBorder.left),
+           layout.bottomBorder.left, layout.bottomBorder.top);
+}
+
+void SkinnedCaption::PaintCaption(HDC dc, Gdiplus::Graphics& graphics, int windowWidth, const std::wstring& title)
+{
+    DrawAt(graphics, *BuildCaptionStrip(*m_captionImage, windowWidth), 0, 0);
+    m_captionRect = RECT{0, 0, windowWidth, HeightOf(*m_captionImage)};
+    DrawCaptionTitle(graphics, title);
+    // The icon goes through GDI on the same DC: what GDI+ drew must be out first.
+    graphics.Flush(Gdiplus::FlushIntentionSync);
+    const RECT& icon = g_profile.captionLayout.iconRect;
+    ::DrawIconEx(dc, icon.left, icon.top, m_icon, icon.right - icon.left, icon.bottom - icon.top, 0, nullptr,
+                 DI_NORMAL);
+    for (int b = 0; b < CaptionButtonCount; ++b) {
+        DrawCaptionButton(graphics, windowWidth, static_cast<CaptionButton>(b), FrameNormal);
+    }
+}
+
+void SkinnedCaption::DrawCaptionButton(Gdiplus::Graphics& graphics, int windowWidth, CaptionButton button,
+                                       ButtonFrame frame)
+{
+    Gdiplus::Image& picture = *m_buttonFrames[button][frame];
+    const RECT rect = CaptionButtonRect(windowWidth, OffsetOf(button), SIZE{WidthOf(picture), HeightOf(picture)});
+    DrawAt(graphics, picture, rect.left, rect.top);
+    m_buttonRects[button] = rect;
+}
+
+void SkinnedCaption::DrawHoverFrames(Gdiplus::Graphics& graphics, int windowWidth, POINT pointer)
+{
+    for (int b = 0; b < CaptionButtonCount; ++b) {
+        const auto button = static_cast<CaptionButton>(b);
+        DrawCaptionButton(graphics, windowWidth, button,
+                          ::PtInRect(&m_buttonRects[button], pointer) ? FrameHover : FrameNormal);
+    }
+}
+
+void SkinnedCaption::DrawCaptionTitle(Gdiplus::Graphics& graphics, const std::wstring& title)
+{
+    const Gdiplus::StringFormat format(0, LANG_NEUTRAL); // wraps at words, clips to the box
+    const Gdiplus::FontFamily songTi(L"宋体");
+    const Gdiplus::FontFamily* family = songTi.IsAvailable() ? &songTi : Gdiplus::FontFamily::GenericSansSerif();
+    const Gdiplus::Font font(family, 9, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    const Gdiplus::SolidBrush brush(Gdiplus::Color(0xFFFFFFFF));
+    const RECT box = CaptionTitleBox(g_profile.captionLayout.titleOrigin);
+    const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(box.left), static_cast<Gdiplus::REAL>(box.top),
+                                static_cast<Gdiplus::REAL>(box.right - box.left),
+                                static_cast<Gdiplus::REAL>(box.bottom - box.top));
+    graphics.DrawString(title.c_str(), -1, &font, layout, &format, &brush);
+}

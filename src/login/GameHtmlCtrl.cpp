@@ -1,0 +1,19 @@
+#include "login/GameHtmlCtrl.h"
+
+#include "framework/WinApp.h"
+#include "login/ITrayOwner.h"
+#include "login/PrivateMessages.h"
+
+IMPLEMENT_DYNAMIC(CGameHtmlCtrl, CHtmlCtrl)
+
+void CGameHtmlCtrl::OnTitleChange(const std::wstring& text)
+{
+    if (CWnd* parent = GetParent()) {
+        PostString(parent->m_hWnd, UM_TITLE_CHANGED, text);
+    }
+    // The tray belongs to the main window, which outlives the game window.
+    if (auto* owner = dynamic_cast<ITrayOwner*>(AfxGetMainWnd())) {
+        owner->GetTrayIcon().SetTip(text);
+    }
+    CHtmlCtrl::OnTitleChange(text);
+}

@@ -1,0 +1,10 @@
+// The game page's browser: every title change goes to the game window and into the tray tip.
+#pragma once
+
+#include "login/HtmlCtrl.h"
+
+class CGameHtmlCtrl : public CHtmlCtrl {
+    DECLARE_DYNAMIC(CGameHtmlCtrl)
+public:
+    void OnTitleChange(const std::wstring& text) override;
+};

@@ -1,0 +1,30 @@
+#include "login/HtmlCtrl.h"
+
+IMPLEMENT_DYNAMIC(CHtmlCtrl, CHtmlView)
+
+BOOL CHtmlCtrl::CreateFromPlaceholder(UINT id, CWnd* parent)
+{
+    CWnd placeholder;
+    if (!placeholder.SubclassDlgItem(id, parent)) {
+        return FALSE;
+    }
+    const DWORD style = placeholder.GetStyle();
+    RECT rect{};
+    placeholder.GetWindowRect(&rect);
+    parent->ScreenToClient(&rect);
+    placeholder.DestroyWindow();
+    return Create(nullptr, nullptr, style, rect, parent, id, nullptr);
+}
+
+HRESULT CHtmlCtrl::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*)
+{
+    return S_OK; // handled: no menu at all
+}
+
+HRESULT CHtmlCtrl::OnGetHostInfo(DOCHOSTUIINFO* info)
+{
+    if (info != nullptr) {
+        info->dwFlags |= DOCHOSTUIFLAG_DISABLE_HELP_MENU | DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+    }
+    return S_OK;
+}

@@ -1,0 +1,50 @@
+#include "login/TrayIcon.h"
+
+#include "login/PrivateMessages.h"
+#include "resource.h"
+
+// The full record of current systems, balloon and GUID fields included.
+static_assert(sizeof(NOTIFYICONDATAW) == 956);
+
+namespace {
+// The tip starts as the default edition's title in every edition.
+const wchar_t initialTip[] = L"Brinehold";
+// 126 characters and the terminating null.
+constexpr int tipCount = 127;
+} // namespace
+
+TrayIcon::TrayIcon() { m_record.cbSize = sizeof(m_record); }
+
+TrayIcon::~TrayIcon() { Remove(); }
+
+BOOL TrayIcon::Add(HWND owner, HICON icon)
+{
+    m_record.hWnd = owner;
+    m_record.uID = IDR_MAINFRAME;
+    m_record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    m_record.uCallbackMessage = UM_TRAY_NOTIFY;
+    m_record.hIcon = icon;
+    ::lstrcpynW(m_record.szTip, initialTip, tipCount);
+    return Readd();
+}
+
+BOOL TrayIcon::SetTip(const std::wstring& text)
+{
+    ::lstrcpynW(m_record.szTip, text.c_str(), tipCount);
+    return ::Shell_NotifyIconW(NIM_MODIFY, &m_record);
+}
+
+BOOL TrayIcon::Remove()
+{
+    if (!m_shown) {
+        return FALSE;
+    }
+    m_shown = false;
+    return ::Shell_NotifyIconW(NIM_DELETE, &m_record);
+}
+
+BOOL TrayIcon::Readd()
+{
+    m_shown = ::Shell_NotifyIconW(NIM_ADD, &m_record) != FALSE;
+    return m_shown;
+}

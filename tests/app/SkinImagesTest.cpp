@@ -1,0 +1,138 @@
+// Decoding, slicing and composing the skin pictures.
+#include <gtest/gtest.h>
+
+#include "app/EditionProfile.h"
+#include "app/KestrinApp.h"
+#include "app/SkinImages.h"
+#include "framework/GdiplusSession.h"
+#include "resource.h"
+#include "support/BitmapPixels.h"
+
+using testsupport::ArgbPixels;
+using testsupport::ReadPixels;
+
+namespace {
+
+class SkinImagesTest : public testing::Test {
+protected:
+    GdiplusSession gdiplus;
+    void TearDown() override { g_profile = EditionProfile{}; }
+};
+
+// A picture whose rows each have their own colour, so every band is recognisable.
+SkinImage StripedPicture(int width, int height)
+{
+    SkinImage picture = NewTransparentImage(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture->SetPixel(x, y, Gdiplus::Color(255, static_cast<BYTE>(y), static_cast<BYTE>(x), 200));
+        }
+    }
+    return picture;
+}
+
+TEST_F(SkinImagesTest, FramesAreTheSourceBandsTopFirstAndLeftoverRowsAreDropped)
+{
+    struct Case { int height; int frameHeight; };
+    for (const Case c : {Case{222, 74}, Case{225, 75}, Case{48, 16}, Case{54, 18}, Case{50, 16}, Case{4, 1}}) {
+        SkinImage source = StripedPicture(7, c.height);
+        const ArgbPixels before = ReadPixels(*source);
+        const auto frames = SliceStateFrames(*source);
+        ASSERT_EQ(frames.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            const ArgbPixels frame = ReadPixels(*frames[static_cast<size_t>(k)]);
+            ASSERT_EQ(frame.width, 7);
+            ASSERT_EQ(frame.height, c.frameHeight) << c.height;
+            for (int y = 0; y < c.frameHeight; ++y) {
+                for (int x = 0; x < 7; ++x) {
+                    ASSERT_EQ(frame.At(x, y), before.At(x, k * c.frameHeight + y)) << c.height << " frame " << k;
+                }
+            }
+        }
+        EXPECT_EQ(ReadPixels(*source).argb, before.argb) << "the source stays untouched";
+    }
+}
+
+TEST_F(SkinImagesTest, ButtonImagesFillNormalHoverAndPressed)
+{
+    const StateImages images = LoadButtonImages(IDB_SIGN_HOME);
+    ASSERT_TRUE(images[StateNormal] && images[StateHover] && images[StatePressed]);
+    EXPECT_FALSE(images[StateDisabled]);
+    EXPECT_FALSE(images[StateChecked]);
+    for (const StateSlot slot : {StateNormal, StateHover, StatePressed}) {
+        EXPECT_EQ(images[slot]->GetWidth(), 127u);
+        EXPECT_EQ(images[slot]->GetHeight(), 74u);
+    }
+    EXPECT_NE(ReadPixels(*images[StateNormal]).argb, ReadPixels(*images[StateHover]).argb);
+}
+
+TEST_F(SkinImagesTest, AMissingResourceGivesEmptyImagesNotACrash)
+{
+    SkinImage missing = LoadPngResource(4242);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->GetWidth(), 0u);
+    EXPECT_EQ(missing->GetHeight(), 0u);
+    for (const auto& frame : SliceStateFrames(*missing)) {
+        EXPECT_EQ(frame->GetWidth(), 0u);
+    }
+    const StateImages images = LoadButtonImages(4242);
+    EXPECT_EQ(images[StateNormal]->GetWidth(), 0u);
+}
+
+// Checks the composed background against its parts: the band above the picture holds only the
+// logo, the picture sits 50 rows down, and the logo covers both where it is opaque.
+void ExpectComposition(CVantorClientApp& app, WORD logoId, POINT logoPos, int width, int height)
+{
+    SkinImage canvas = app.ComposeLoginBackground();
+    ASSERT_EQ(static_cast<int>(canvas->GetWidth()), width);
+    ASSERT_EQ(static_cast<int>(canvas->GetHeight()), height + 50);
+    const ArgbPixels composed = ReadPixels(*canvas);
+    SkinImage backgroundImage = app.LoadLoginBackground();
+    SkinImage logoImage = LoadPngResource(logoId);
+    const ArgbPixels background = ReadPixels(*backgroundImage);
+    const ArgbPixels logo = ReadPixels(*logoImage);
+    auto logoAt = [&](int x, int y) -> std::uint32_t {
+        const int lx = x - logoPos.x;
+        const int ly = y - logoPos.y;
+        return lx >= 0 && ly >= 0 && lx < logo.width && ly < logo.height ? logo.At(lx, ly) : 0;
+    };
+    int opaqueLogoPixels = 0;
+    for (int y = 0; y < composed.height; y += 3) {
+        for (int x = 0; x < composed.width; x += 3) {
+            const std::uint32_t over = logoAt(x, y);
+            const std::uint32_t under = y >= 50 ? background.At(x, y - 50) : 0;
+            const std::uint32_t actual = composed.At(x, y);
+            if (ArgbPixels::Alpha(over) == 255) {
+                ++opaqueLogoPixels;
+                ASSERT_EQ(actual, over) << x << "," << y;
+            } else if (ArgbPixels::Alpha(over) == 0 && ArgbPixels::Alpha(under) == 255) {
+                ASSERT_EQ(actual, under) << x << "," << y;
+            } else if (ArgbPixels::Alpha(over) == 0 && ArgbPixels::Alpha(under) == 0) {
+                ASSERT_EQ(ArgbPixels::Alpha(actual), 0u) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(opaqueLogoPixels, 100);
+}
+
+TEST_F(SkinImagesTest, DefaultCompositionPutsTheLogoAtItsDefaultPlace)
+{
+    CVantorClientApp app;
+    ExpectComposition(app, IDB_LOGO, POINT{280, 0}, 867, 556);
+}
+
+TEST_F(SkinImagesTest, EditionCompositionUsesTheEditionLogoAndPlace)
+{
+    CKestrinApp app;
+    app.ApplyEditionOverrides();
+    ExpectComposition(app, IDB_LOGO_ED, POINT{300, 10}, 867, 556);
+}
+
+TEST_F(SkinImagesTest, VersionedLoginPageGetsTheLargerCanvas)
+{
+    CVantorClientApp app;
+    app.clientUrl = L"http://h/ventmar-client/?v=1.3";
+    ExpectComposition(app, IDB_LOGO, POINT{280, 0}, 895, 571);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// The tray record: its fields, the tip's length limit, and its life in the notification area.
+#include <gtest/gtest.h>
+
+#include "browser/MessageRecorder.h"
+#include "login/TrayIcon.h"
+#include "resource.h"
+
+namespace {
+
+bool ShellKnows(NOTIFYICONDATAW record)
+{
+    return ::Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;
+}
+
+TEST(TrayIcon, TheRecordNamesMessageIconAndTipAndNothingElse)
+{
+    MessageRecorder owner;
+    const HICON icon = ::LoadIconW(nullptr, IDI_APPLICATION);
+    TrayIcon tray;
+    EXPECT_TRUE(tray.Add(owner.m_hWnd, icon));
+    const NOTIFYICONDATAW& r = tray.Record();
+    EXPECT_EQ(r.cbSize, 956u);
+    EXPECT_EQ(r.hWnd, owner.m_hWnd);
+    EXPECT_EQ(r.uID, 128u);
+    EXPECT_EQ(r.uFlags, 7u);
+    EXPECT_EQ(r.uCallbackMessage, UM_TRAY_NOTIFY);
+    EXPECT_EQ(r.hIcon, icon);
+    EXPECT_STREQ(r.szTip, L"Brinehold");
+    EXPECT_EQ(r.dwState | r.dwStateMask | r.dwInfoFlags | r.uTimeout, 0u);
+    EXPECT_EQ(r.szInfo[0] | r.szInfoTitle[0], 0);
+    EXPECT_EQ(r.hBalloonIcon, nullptr);
+    EXPECT_EQ(r.guidItem, GUID{});
+}
+
+TEST(TrayIcon, TheTipKeepsAtMost126Characters)
+{
+    MessageRecorder owner;
+    TrayIcon tray;
+    tray.Add(owner.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION));
+    for (const size_t length : {0u, 1u, 125u, 126u, 127u, 128u, 200u}) {
+        std::wstring text;
+        for (size_t i = 0; i < length; ++i) {
+            text += static_cast<wchar_t>(i % 2 ? L'游' : L'a' + i % 26);
+        }
+        EXPECT_TRUE(tray.SetTip(text)) << length;
+        EXPECT_EQ(std::wstring(tray.Record().szTip), text.substr(0, 126)) << length;
+    }
+}
+
+TEST(TrayIcon, RemovedOnRequestOrWithTheObjectAndShownAgainWithItsTip)
+{
+    MessageRecorder owner;
+    NOTIFYICONDATAW record{};
+    {
+        TrayIcon tray;
+        tray.Add(owner.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION));
+        tray.SetTip(L"Brinehold - 第3服");
+        record = tray.Record();
+        EXPECT_TRUE(ShellKnows(record));
+        EXPECT_TRUE(tray.Remove());
+        EXPECT_FALSE(ShellKnows(record));
+        EXPECT_FALSE(tray.Remove()) << "already gone";
+
+        EXPECT_TRUE(tray.Readd());
+        EXPECT_STREQ(tray.Record().szTip, L"Brinehold - 第3服");
+        EXPECT_TRUE(ShellKnows(record));
+    }
+    EXPECT_FALSE(ShellKnows(record)) << "the object took its icon with it";
+}
+
+} // namespace

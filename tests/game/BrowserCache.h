@@ -1,0 +1,33 @@
+// The real WinINet URL cache and the shell's browser-cache folder, as tests fill and inspect them.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+namespace gametest {
+
+// A cached page of the given entry type, with a small file behind it. True when committed.
+bool AddCacheEntry(const std::wstring& url, DWORD entryType);
+// A persistent cookie (it has an expiry), which the cache lists as an entry of its own.
+bool AddCookie(const std::wstring& url, const std::wstring& name);
+// Every entry of the URL cache: source URL to entry type.
+std::map<std::wstring, DWORD> CacheEntries();
+// Empties the URL cache, cookies included.
+void DeleteEveryEntry();
+
+// Points the shell's browser-cache folder somewhere else while it lives.
+class CacheFolderRedirect {
+public:
+    explicit CacheFolderRedirect(const std::wstring& folder);
+    CacheFolderRedirect(const CacheFolderRedirect&) = delete;
+    CacheFolderRedirect& operator=(const CacheFolderRedirect&) = delete;
+    ~CacheFolderRedirect();
+
+private:
+    std::wstring m_previous;
+    bool m_hadPrevious = false;
+};
+
+} // namespace gametest

@@ -1,0 +1,16 @@
+#include "ModuleResource.h"
+
+namespace resources_test {
+
+std::span<const std::byte> ModuleResource(const wchar_t* type, WORD id)
+{
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    if (!found)
+        return {};
+    // Loaded resources stay mapped with the module: nothing to free.
+    const void* bytes = LockResource(LoadResource(module, found));
+    return {static_cast<const std::byte*>(bytes), SizeofResource(module, found)};
+}
+
+} // namespace resources_test

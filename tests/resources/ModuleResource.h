@@ -1,0 +1,14 @@
+// Raw bytes of a resource built into this test program, as the client finds its own.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <span>
+
+namespace resources_test {
+
+// The bytes of resource `id` of `type` in the executable itself; empty when there is none.
+std::span<const std::byte> ModuleResource(const wchar_t* type, WORD id);
+
+} // namespace resources_test
