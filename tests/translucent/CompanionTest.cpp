@@ -6,9 +6,9 @@
 
 #include "TranslucentProbes.h"
 #include "resource.h"
-#include "support/HostProgram.h"
 #include "support/MessagePump.h"
 #include "support/PointerInput.h"
+#include "support/UnixCommand.h"
 
 namespace {
 
@@ -184,10 +184,14 @@ TEST(StandardDialog, ItsOwnBackgroundIsTheKeyColourAndThatColourIsTransparent)
     EXPECT_NE(staticBrush, dialogBrush); // controls keep their usual colours
 }
 
+// A click by the X server itself, which honours the shape wine gives colour-keyed windows (input
+// sent through the system's queue does not). Wine keeps DISPLAY from Unix programs: it is passed on.
 bool XdoClick(POINT at)
 {
-    return testsupport::StartHostProgram(L"/usr/bin/xdotool mousemove " + std::to_wstring(at.x) + L" " +
-                                         std::to_wstring(at.y) + L" click 1");
+    wchar_t display[64] = L"";
+    ::GetEnvironmentVariableW(L"DISPLAY", display, ARRAYSIZE(display));
+    return testsupport::RunUnixCommand(L"DISPLAY=" + testsupport::ShellQuoted(display) + L" xdotool mousemove " +
+                                       std::to_wstring(at.x) + L" " + std::to_wstring(at.y) + L" click 1");
 }
 
 TEST(StandardDialog, KeyColouredPixelsLetARealClickThroughWhileANearColourDoesNot)
