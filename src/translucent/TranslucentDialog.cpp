@@ -29,8 +29,6 @@ CTranslucentDialog::~CTranslucentDialog()
     // The companion goes first, through reset, so that anything its window's destruction sends
     // to ours already finds no companion.
     m_companion.reset();
-    m_background.reset();
-    m_renderList.clear();
 }
 
 void CTranslucentDialog::AddRenderChild(CTranslucentWnd* child)
