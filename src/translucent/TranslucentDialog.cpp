@@ -9,6 +9,18 @@
 namespace {
 using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
                                             BLENDFUNCTION*, DWORD);
+// The surface holds premultiplied pixels; a background kept in the same form is drawn without a
+// conversion on every composition.
+SkinImage Premultiplied(SkinImage image)
+{
+    const UINT width = image->GetWidth();
+    const UINT height = image->GetHeight();
+    if (width == 0 || height == 0) {
+        return image;
+    }
+    SkinImage converted(image->Clone(0, 0, static_cast<INT>(width), static_cast<INT>(height), PixelFormat32bppPARGB));
+    return converted && converted->GetLastStatus() == Gdiplus::Ok ? std::move(converted) : std::move(image);
+}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CTranslucentDialog, CDialog)
@@ -20,7 +32,7 @@ BEGIN_MESSAGE_MAP(CTranslucentDialog, CDialog)
 END_MESSAGE_MAP()
 
 CTranslucentDialog::CTranslucentDialog(UINT templateId, SkinImage background)
-    : CDialog(templateId, nullptr), m_background(std::move(background))
+    : CDialog(templateId, nullptr), m_background(Premultiplied(std::move(background)))
 {
 }
 
@@ -80,7 +92,15 @@ void CTranslucentDialog::DrawSurface(HDC surfaceDc, SIZE size)
 {
     Gdiplus::Graphics graphics(surfaceDc);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    // The background lands 1:1 on a cleared surface: a plain copy gives the same pixels as
+    // blending and resampling would, at a fraction of the cost.
+    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
     graphics.DrawImage(m_background.get(), Gdiplus::Rect(0, 0, size.cx, size.cy));
+    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceOver);
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeDefault);
+    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
     for (CTranslucentWnd* child : m_renderList) {
         if (child->IsDrawn()) {
             child->DrawTo(graphics);
