@@ -1,0 +1,97 @@
+#include "translucent/TranslucentButton.h"
+
+#include <commctrl.h>
+
+#include "translucent/CheckOnRelease.h"
+#include "translucent/StateSlotChoice.h"
+
+IMPLEMENT_DYNAMIC(CTranslucentButton, CTranslucentWnd)
+
+BEGIN_MESSAGE_MAP(CTranslucentButton, CTranslucentWnd)
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSEHOVER()
+    ON_WM_MOUSELEAVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+CTranslucentButton::CTranslucentButton()
+    : m_textFormat(0, LANG_NEUTRAL), m_font(NewTextFont()), m_textBrush(Gdiplus::Color(0xFF000000))
+{
+    m_textFormat.SetAlignment(Gdiplus::StringAlignmentCenter);
+    m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+}
+
+void CTranslucentButton::SetStateImages(StateImages images)
+{
+    m_ownedImages = std::move(images);
+    for (size_t slot = 0; slot < m_ownedImages.size(); ++slot) {
+        m_stateImages[slot] = m_ownedImages[slot].get();
+    }
+    m_currentImage = m_stateImages[StateNormal];
+    SetWindowPos(nullptr, -1, -1, static_cast<int>(m_currentImage->GetWidth()),
+                 static_cast<int>(m_currentImage->GetHeight()),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+}
+
+void CTranslucentButton::DrawTo(Gdiplus::Graphics& graphics)
+{
+    DrawImageAndText(graphics, m_currentImage, *m_font, m_textFormat, m_textBrush);
+}
+
+void CTranslucentButton::RefreshImage()
+{
+    std::bitset<StateCount> filled;
+    for (size_t slot = 0; slot < m_stateImages.size(); ++slot) {
+        filled[slot] = m_stateImages[slot] != nullptr;
+    }
+    Gdiplus::Image* picked = m_stateImages[PickStateSlot({m_hover, m_pressed, m_disabled, m_checked}, filled)];
+    const bool changed = picked != m_currentImage;
+    m_currentImage = picked;
+    if (changed) {
+        CTranslucentWnd::RefreshImage();
+    }
+}
+
+void CTranslucentButton::OnMouseMove(UINT, POINT)
+{
+    if (!m_tracking) {
+        TRACKMOUSEEVENT request{sizeof(request), TME_HOVER | TME_LEAVE, m_hWnd, 1};
+        m_tracking = _TrackMouseEvent(&request) != FALSE;
+    }
+    Default();
+}
+
+void CTranslucentButton::OnMouseHover(UINT, POINT)
+{
+    m_hover = true;
+    RefreshImage();
+}
+
+void CTranslucentButton::OnMouseLeave()
+{
+    m_hover = false;
+    m_tracking = false;
+    RefreshImage();
+}
+
+void CTranslucentButton::OnLButtonDown(UINT, POINT)
+{
+    m_pressed = true;
+    RefreshImage();
+    Default();
+}
+
+void CTranslucentButton::OnLButtonUp(UINT, POINT point)
+{
+    m_pressed = false;
+    RECT client{};
+    GetClientRect(&client);
+    if (::PtInRect(&client, point)) {
+        m_checked = CheckedAfterRelease(GetStyle(), m_checked);
+    } else {
+        m_hover = false;
+    }
+    RefreshImage();
+    Default();
+}

@@ -1,0 +1,64 @@
+#include "translucent/TranslucentWnd.h"
+
+#include <string>
+
+IMPLEMENT_DYNAMIC(CTranslucentWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CTranslucentWnd, CWnd)
+    ON_WM_ENABLE()
+END_MESSAGE_MAP()
+
+void CTranslucentWnd::RefreshImage()
+{
+    if (m_listener != nullptr) {
+        m_listener->RequestRender(this);
+    }
+}
+
+void CTranslucentWnd::PreSubclassWindow()
+{
+    const DWORD style = GetStyle();
+    m_visible = (style & WS_VISIBLE) != 0;
+    m_disabled = (style & WS_DISABLED) != 0;
+}
+
+void CTranslucentWnd::OnEnable(BOOL enable)
+{
+    Default();
+    // Only 1 means enabled: any other value counts as disabling.
+    const bool disabled = enable != 1;
+    if (disabled != m_disabled) {
+        m_disabled = disabled;
+        RefreshImage();
+    }
+}
+
+void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image,
+                                       const Gdiplus::Font& font, const Gdiplus::StringFormat& format,
+                                       const Gdiplus::Brush& brush) const
+{
+    if (image == nullptr) {
+        return;
+    }
+    RECT rect{};
+    GetWindowRect(&rect);
+    GetParent()->ScreenToClient(&rect);
+    const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(rect.left), static_cast<Gdiplus::REAL>(rect.top),
+                                static_cast<Gdiplus::REAL>(rect.right - rect.left),
+                                static_cast<Gdiplus::REAL>(rect.bottom - rect.top));
+    graphics.DrawImage(image, layout);
+    const std::wstring text = GetWindowText();
+    if (!text.empty()) {
+        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
+    }
+}
+
+std::unique_ptr<Gdiplus::Font> CTranslucentWnd::NewTextFont()
+{
+    auto font = std::make_unique<Gdiplus::Font>(L"Arial", 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    if (font->GetLastStatus() != Gdiplus::Ok) {
+        font = std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f,
+                                               Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    }
+    return font;
+}

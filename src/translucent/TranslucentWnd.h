@@ -1,0 +1,49 @@
+// Base of the image controls of a translucent dialog. Each is a real template control, attached
+// by data exchange, that supplies input, focus and notifications; its own painting is never seen,
+// because the dialog shows only the surface it composes and draws the control there (DrawTo).
+#pragma once
+
+#include <windows.h>
+
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <array>
+#include <memory>
+
+#include "app/SkinImages.h"
+#include "framework/Wnd.h"
+#include "translucent/RenderListener.h"
+
+class CTranslucentWnd : public CWnd {
+    DECLARE_DYNAMIC(CTranslucentWnd)
+public:
+    // Draws the control's current look into the dialog's surface, in the dialog's client
+    // coordinates.
+    virtual void DrawTo(Gdiplus::Graphics& graphics) = 0;
+    // Asks the listener for a new composition.
+    virtual void RefreshImage();
+
+    void SetRenderListener(IRenderListener* listener) { m_listener = listener; }
+    // Whether the dialog draws the control: the window's visibility when it was attached. Later
+    // showing or hiding of the window does not change it.
+    bool IsDrawn() const { return m_visible; }
+
+protected:
+    void PreSubclassWindow() override;
+    void OnEnable(BOOL enable);
+
+    // Draws `image` over the control's rectangle and, when the window has text, the text over it
+    // in the same rectangle. Without an image nothing is drawn, not even the text.
+    void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Gdiplus::Font& font,
+                          const Gdiplus::StringFormat& format, const Gdiplus::Brush& brush) const;
+    // 12-point Arial, or the generic sans-serif family where Arial is missing.
+    static std::unique_ptr<Gdiplus::Font> NewTextFont();
+
+    std::array<Gdiplus::Image*, StateCount> m_stateImages{};
+    IRenderListener* m_listener = nullptr;
+    bool m_disabled = false;
+    bool m_visible = true;
+
+    DECLARE_MESSAGE_MAP()
+};
