@@ -1,12 +1,14 @@
 #include "app/VantorClientApp.h"
 
+#include <memory>
+
+#include "app/DesktopCheck.h"
 #include "app/EditionProfile.h"
 #include "app/LoginBackground.h"
-
-namespace {
-// Rows of transparent band above the background picture, where the logo may reach.
-constexpr int logoBand = 50;
-} // namespace
+#include "login/LoginHtmlCtrl.h"
+#include "login/LoginLayout.h"
+#include "login/VantorLoginDlg.h"
+#include "resource.h"
 
 CVantorClientApp::CVantorClientApp() : CWinApp(nullptr) {}
 
@@ -26,8 +28,18 @@ BOOL CVantorClientApp::InitInstance()
     if (!StartGdiplus()) {
         return FALSE; // nothing can be drawn: end before any window exists
     }
-    SkinImage background = ComposeLoginBackground();
-    (void)background;
+    auto dialog = std::make_unique<CVantorLoginDlg>(ComposeLoginBackground());
+    loginDialog = dialog.get();
+    m_pMainWnd = loginDialog;
+    if (!loginDialog->Create(IDD_LOGIN, nullptr)) {
+        // Nothing to show, time or navigate: end before the loop.
+        loginDialog = nullptr;
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    dialog.release(); // the main window, kept until the process ends
+    SetUpLoginWindow();
+    CheckDesktopShortcut();
     return TRUE;
 }
 
@@ -37,7 +49,16 @@ int CVantorClientApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-void CVantorClientApp::SetUpLoginWindow() {}
+void CVantorClientApp::SetUpLoginWindow()
+{
+    loginDialog->m_homeUrl = homeUrl;
+    loginDialog->m_forumUrl = forumUrl;
+    loginDialog->m_paymentUrl = paymentUrl;
+    loginDialog->m_supportUrl = supportUrl;
+    loginDialog->ShowWindow(SW_SHOW);
+    ::SetTimer(loginDialog->m_hWnd, CVantorLoginDlg::animationTimer, 200, nullptr);
+    loginDialog->LoginBrowser().Navigate(clientUrl.c_str());
+}
 
 SkinImage CVantorClientApp::LoadLogoImage()
 {
@@ -55,9 +76,9 @@ SkinImage CVantorClientApp::ComposeLoginBackground()
     SkinImage picture = LoadLoginBackground();
     const int width = static_cast<int>(picture->GetWidth());
     const int height = static_cast<int>(picture->GetHeight());
-    SkinImage canvas = NewTransparentImage(width, height + logoBand);
+    SkinImage canvas = NewTransparentImage(width, height + loginBackgroundBand);
     Gdiplus::Graphics graphics(canvas.get());
-    graphics.DrawImage(picture.get(), Gdiplus::Rect(0, logoBand, width, height), 0, 0, width, height,
+    graphics.DrawImage(picture.get(), Gdiplus::Rect(0, loginBackgroundBand, width, height), 0, 0, width, height,
                        Gdiplus::UnitPixel);
     const int logoWidth = static_cast<int>(logo->GetWidth());
     const int logoHeight = static_cast<int>(logo->GetHeight());

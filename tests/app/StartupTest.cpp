@@ -1,10 +1,15 @@
-// Start-up: the Desktop check that decides whether the shortcut is written.
+// Start-up: the whole sequence on scripted browser controls, its end when the login window
+// cannot be made, and the Desktop check that decides whether the shortcut is written.
 #include <gtest/gtest.h>
 
 #include <cwctype>
 
 #include "ShortcutFixtures.h"
 #include "app/DesktopCheck.h"
+#include "app/VantorClientApp.h"
+#include "login/VantorLoginDlg.h"
+#include "support/MessagePump.h"
+#include "support/ScriptedBrowserFactory.h"
 #include "support/ScratchFolder.h"
 
 using namespace shortcuttest;
@@ -71,6 +76,101 @@ TEST_F(DesktopCheckTest, ProgramElsewhereGetsTheShortcut)
     DesktopRedirect desktop(folder.Path());
     CheckDesktopShortcut();
     EXPECT_EQ(ShortcutTarget(folder / ownShortcut), ModulePath());
+}
+
+// The whole start-up on scripted browser controls, with the Desktop in a scratch folder.
+class StartUpTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (app.loginDialog != nullptr) {
+            app.loginDialog->DestroyWindow();
+            delete app.loginDialog; // the application keeps it for the process's whole life
+        }
+        MSG quit;
+        while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        app.ExitInstance();
+    }
+
+    testsupport::ScriptedBrowserFactory browsers;
+    ScratchFolder desktop;
+    DesktopRedirect redirect{desktop.Path()};
+    CVantorClientApp app;
+};
+
+TEST_F(StartUpTest, ShowsTheLoginWindowAnimatesItAndRequestsTheLoginPage)
+{
+    app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+    app.homeUrl = L"http://127.0.0.1:18417/home";
+    app.forumUrl = L"http://127.0.0.1:18417/forum";
+    app.paymentUrl = L"http://127.0.0.1:18417/payment";
+    app.supportUrl = L"http://127.0.0.1:18417/support";
+    ASSERT_TRUE(app.InitInstance());
+
+    CVantorLoginDlg* login = app.loginDialog;
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(app.m_pMainWnd, login);
+    EXPECT_TRUE(login->IsWindowVisible());
+    EXPECT_EQ(login->m_homeUrl, app.homeUrl);
+    EXPECT_EQ(login->m_forumUrl, app.forumUrl);
+    EXPECT_EQ(login->m_paymentUrl, app.paymentUrl);
+    EXPECT_EQ(login->m_supportUrl, app.supportUrl);
+    ASSERT_EQ(browsers.created.size(), 1u);
+    ASSERT_EQ(browsers.Last().navigations.size(), 1u);
+    EXPECT_EQ(browsers.Last().navigations[0].url, app.clientUrl);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return login->m_loadingFrameIndex != 0; }, 1000)) << "timer 2 runs";
+    EXPECT_TRUE(FileExists(desktop / ownShortcut));
+}
+
+// Refuses to make any dialog window, as a system out of window resources would.
+class DialogCreationRefused {
+public:
+    DialogCreationRefused() : m_hook(::SetWindowsHookExW(WH_CBT, &Hook, nullptr, ::GetCurrentThreadId())) {}
+    ~DialogCreationRefused() { ::UnhookWindowsHookEx(m_hook); }
+    DialogCreationRefused(const DialogCreationRefused&) = delete;
+    DialogCreationRefused& operator=(const DialogCreationRefused&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND) {
+            const auto* create = reinterpret_cast<CBT_CREATEWNDW*>(lParam);
+            if (create->lpcs->lpszClass == MAKEINTRESOURCEW(0x8002)) { // the dialog class
+                return 1;
+            }
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    HHOOK m_hook;
+};
+
+BOOL CALLBACK CountVisibleOwnWindows(HWND hWnd, LPARAM lParam)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hWnd, &process);
+    if (process == ::GetCurrentProcessId() && ::IsWindowVisible(hWnd)) {
+        ++*reinterpret_cast<int*>(lParam);
+    }
+    return TRUE;
+}
+
+TEST_F(StartUpTest, WithoutALoginWindowStartUpEndsBeforeShowingTimingOrNavigating)
+{
+    app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+    {
+        DialogCreationRefused refused;
+        EXPECT_FALSE(app.InitInstance());
+    }
+    EXPECT_EQ(app.loginDialog, nullptr);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    int visible = 0;
+    ::EnumWindows(&CountVisibleOwnWindows, reinterpret_cast<LPARAM>(&visible));
+    EXPECT_EQ(visible, 0);
+    for (const auto& browser : browsers.created) {
+        EXPECT_TRUE(browser->navigations.empty());
+    }
+    EXPECT_FALSE(FileExists(desktop / ownShortcut)) << "start-up ended before the Desktop check";
 }
 
 } // namespace

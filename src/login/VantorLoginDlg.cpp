@@ -1,0 +1,170 @@
+#include "login/VantorLoginDlg.h"
+
+#include <shellapi.h>
+
+#include "app/EditionProfile.h"
+#include "game/GameDlg.h"
+#include "login/LoginHtmlCtrl.h"
+#include "login/LoginLayout.h"
+#include "login/VantorStdDlg.h"
+#include "resource.h"
+
+namespace {
+// Sent to every top-level window when the shell's taskbar comes back after a restart.
+const UINT taskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
+
+constexpr UINT revealDelayMs = 1000;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CVantorLoginDlg, CTranslucentDialog)
+    ON_WM_QUERYDRAGICON()
+    ON_COMMAND_RANGE(IDC_HOME_BUTTON, IDC_SUPPORT_BUTTON, OnLinkButton)
+    ON_BN_CLICKED(IDC_CLOSE_BUTTON, OnExit)
+    ON_BN_CLICKED(IDC_MINIMIZE_BUTTON, OnMinimize)
+    ON_MESSAGE(UM_OPEN_GAME, OnOpenGame)
+    ON_MESSAGE(UM_TOGGLE_VISIBLE, OnToggleVisible)
+    ON_MESSAGE(UM_PAGE_READY, OnPageReady)
+    ON_WM_TIMER()
+    ON_WM_HOTKEY()
+    ON_MESSAGE(UM_TRAY_NOTIFY, OnTrayNotify)
+    ON_COMMAND(ID_TRAY_SHOWHIDE, OnTrayShowHide)
+    ON_COMMAND(ID_TRAY_EXIT, OnExit)
+    ON_REGISTERED_MESSAGE(taskbarCreated, OnTaskbarCreated)
+END_MESSAGE_MAP()
+
+CVantorLoginDlg::CVantorLoginDlg(SkinImage background)
+    : CTranslucentDialog(IDD_LOGIN, std::move(background)),
+      m_appIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
+{
+    for (int id : g_profile.loadingFrameImageIds) {
+        m_loadingFrames.push_back(LoadPngResource(static_cast<WORD>(id)));
+    }
+}
+
+// The game window goes first: it refers to this window as its owner.
+CVantorLoginDlg::~CVantorLoginDlg() { m_gameWindow.reset(); }
+
+CLoginHtmlCtrl& CVantorLoginDlg::LoginBrowser() { return m_loginCompanion->m_browser; }
+
+void CVantorLoginDlg::DoDataExchange(CDataExchange* dx)
+{
+    for (size_t i = 0; i < m_loginButtons.size(); ++i) {
+        DDX_Control(dx, g_profile.loginButtonCtrlIds[i], m_loginButtons[i]);
+    }
+    DDX_Control(dx, IDC_LOADING_LABEL, m_loadingLabel);
+}
+
+BOOL CVantorLoginDlg::OnInitDialog()
+{
+    CTranslucentDialog::OnInitDialog();
+    SetIcon(m_appIcon, TRUE);
+    SetIcon(m_appIcon, FALSE);
+    PlaceBrowser();
+    ::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
+    m_trayIcon.Add(m_hWnd, m_appIcon);
+    return TRUE;
+}
+
+std::unique_ptr<CStandardDialog> CVantorLoginDlg::CreateCompanionDialog()
+{
+    auto companion = std::make_unique<CVantorStdDlg>(IDD_COMPANION, this);
+    m_loginCompanion = companion.get();
+    return companion;
+}
+
+void CVantorLoginDlg::CreateChildWidgets()
+{
+    PlaceButtons();
+    PlaceLoadingLabel();
+}
+
+void CVantorLoginDlg::PlaceButtons()
+{
+    for (size_t i = 0; i < m_loginButtons.size(); ++i) {
+        CTranslucentButton& button = m_loginButtons[i];
+        button.SetStateImages(LoadButtonImages(static_cast<WORD>(g_profile.loginButtonImageIds[i])));
+        AddRenderChild(&button);
+        RECT r{};
+        button.GetWindowRect(&r);
+        const POINT at = BackgroundToWindow(g_profile.loginButtonPos[i]);
+        button.MoveWindow(at.x, at.y, r.right - r.left, r.bottom - r.top);
+    }
+}
+
+void CVantorLoginDlg::PlaceLoadingLabel()
+{
+    Gdiplus::Bitmap* frame = m_loadingFrames[m_loadingFrameIndex].get();
+    m_loadingLabel.SetImage(frame);
+    m_loadingLabel.MoveWindow(g_profile.loadingLabelPos.x, g_profile.loadingLabelPos.y,
+                              static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight()));
+    AddRenderChild(&m_loadingLabel);
+}
+
+void CVantorLoginDlg::PlaceBrowser()
+{
+    const RECT& r = g_profile.loginBrowserRect;
+    const POINT at = BackgroundToWindow(POINT{r.left, r.top});
+    if (CWnd* browser = m_companion->GetDlgItem(IDC_LOGIN_BROWSER)) {
+        browser->MoveWindow(at.x, at.y, r.right - r.left, r.bottom - r.top);
+    }
+}
+
+void CVantorLoginDlg::OnLinkButton(UINT id)
+{
+    const std::wstring* const addresses[] = {&m_homeUrl, &m_paymentUrl, &m_forumUrl, &m_supportUrl};
+    const std::wstring& url = *addresses[id - IDC_HOME_BUTTON];
+    if (!url.empty()) {
+        ::ShellExecuteW(nullptr, L"open", url.c_str(), L"", L"", SW_SHOW);
+    }
+}
+
+void CVantorLoginDlg::OnTimer(UINT_PTR id)
+{
+    if (id == revealTimer) {
+        m_companion->ShowWindow(SW_SHOW);
+        KillTimer(revealTimer);
+    } else if (id == animationTimer) {
+        ShowNextLoadingFrame();
+    }
+    Default();
+}
+
+void CVantorLoginDlg::ShowNextLoadingFrame()
+{
+    m_loadingFrameIndex = (m_loadingFrameIndex + 1) % m_loadingFrames.size();
+    m_loadingLabel.SetImage(m_loadingFrames[m_loadingFrameIndex].get());
+    m_loadingLabel.RefreshImage();
+}
+
+// Every completed document restarts the wait, so the page shows a second after the last one.
+LRESULT CVantorLoginDlg::OnPageReady(WPARAM, LPARAM)
+{
+    SetTimer(revealTimer, revealDelayMs);
+    return 0;
+}
+
+LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
+{
+    const std::unique_ptr<std::wstring> url = TakeString(wParam);
+    m_gameOpened = TRUE;
+    ShowWindow(SW_HIDE);
+    m_companion->ShowWindow(SW_HIDE);
+    // A later hand-over reuses the game window: a second one would be out of reach of the tray
+    // and Ctrl+1, which only know the newest.
+    if (!m_gameWindow) {
+        OpenGameWindow();
+    }
+    m_gameWindow->m_browser.Navigate(url->c_str());
+    m_gameWindow->ShowWindow(SW_SHOW);
+    return 0;
+}
+
+void CVantorLoginDlg::OpenGameWindow()
+{
+    m_gameWindow = std::make_unique<CGameDlg>();
+    m_gameWindow->Create(IDD_GAME, this);
+    m_gameWindow->FitSizeToWorkArea();
+    m_gameWindow->ApplyWindowSize();
+    // Its own taskbar button, although the hidden login window owns it.
+    m_gameWindow->ModifyStyleEx(0, WS_EX_APPWINDOW);
+}

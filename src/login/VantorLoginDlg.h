@@ -1,0 +1,89 @@
+// The login window and the application's main window: the composed login picture with its four
+// link signs, close and minimize glyphs and the download animation; the login page in the
+// colour-keyed companion, revealed a second after it has loaded; the hand-over to the game
+// window; and, for the whole client, the tray icon, the Ctrl+1 hot key and the one exit path.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SkinImages.h"
+#include "login/ITrayOwner.h"
+#include "login/PrivateMessages.h"
+#include "login/TrayIcon.h"
+#include "translucent/TranslucentButton.h"
+#include "translucent/TranslucentDialog.h"
+#include "translucent/TranslucentStatic.h"
+
+class CGameDlg;
+class CLoginHtmlCtrl;
+class CVantorStdDlg;
+
+class CVantorLoginDlg : public CTranslucentDialog, public ITrayOwner {
+public:
+    // Timers of the login window.
+    static constexpr UINT_PTR revealTimer = 1;    // shows the login page a second after it loaded
+    static constexpr UINT_PTR animationTimer = 2; // advances the download label, every 200 ms
+
+    explicit CVantorLoginDlg(SkinImage background);
+    ~CVantorLoginDlg() override;
+
+    // The one way out of the client: releases Ctrl+1 and removes the tray icon before any
+    // window goes, then destroys the login window with every window it owns.
+    BOOL DestroyWindow() override;
+    TrayIcon& GetTrayIcon() override { return m_trayIcon; }
+    // The login page's browser, inside the companion.
+    CLoginHtmlCtrl& LoginBrowser();
+
+    std::unique_ptr<CGameDlg> m_gameWindow; // made by the hand-over, then kept for the run
+    HICON m_appIcon;
+    unsigned m_loadingFrameIndex = 0;
+    std::vector<SkinImage> m_loadingFrames;
+    BOOL m_gameOpened = FALSE;
+    int m_hotKeyId = 1;
+    std::array<CTranslucentButton, 6> m_loginButtons; // profile order: 4 signs, close, minimize
+    CTranslucentStatic m_loadingLabel;
+    std::wstring m_homeUrl;
+    std::wstring m_forumUrl;
+    std::wstring m_paymentUrl;
+    std::wstring m_supportUrl;
+    TrayIcon m_trayIcon;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    std::unique_ptr<CStandardDialog> CreateCompanionDialog() override;
+    void CreateChildWidgets() override;
+
+    HICON OnQueryDragIcon() { return m_appIcon; }
+    void OnLinkButton(UINT id);
+    void OnExit() { DestroyWindow(); }
+    void OnMinimize() { ShowWindow(SW_MINIMIZE); }
+    LRESULT OnOpenGame(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPageReady(WPARAM wParam, LPARAM lParam);
+    void OnTimer(UINT_PTR id);
+    void OnHotKey(UINT id, UINT modifiers, UINT key);
+    LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    void OnTrayShowHide() { PostMessage(UM_TOGGLE_VISIBLE); }
+    LRESULT OnToggleVisible(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTaskbarCreated(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void PlaceButtons();
+    void PlaceLoadingLabel();
+    void PlaceBrowser();
+    void ShowNextLoadingFrame();
+    void OpenGameWindow();
+    void ShowTrayMenu();
+    void ShowLoginWindows(int command);
+
+    CVantorStdDlg* m_loginCompanion = nullptr; // m_companion, as its own class
+};

@@ -1,0 +1,68 @@
+// The hand-over from the login page to the game window.
+#include <gtest/gtest.h>
+
+#include "LoginWindowFixture.h"
+#include "game/GameDlg.h"
+#include "support/MessagePump.h"
+#include "support/Screenshot.h"
+
+namespace logintest {
+namespace {
+
+const wchar_t gameUrl[] = L"http://127.0.0.1:18417/ventmar-client/play?server=3&VantorClient=1";
+
+std::vector<HWND> OwnedWindows(HWND owner)
+{
+    std::vector<HWND> owned;
+    for (HWND w = ::GetTopWindow(nullptr); w != nullptr; w = ::GetWindow(w, GW_HWNDNEXT)) {
+        if (::GetWindow(w, GW_OWNER) == owner) {
+            owned.push_back(w);
+        }
+    }
+    return owned;
+}
+
+TEST_F(LoginWindowTest, HandOverHidesTheLoginWindowsAndOpensTheGameOnTheFullAddress)
+{
+    login->PostMessage(UM_PAGE_READY);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 3000));
+    HandOver(gameUrl);
+
+    EXPECT_TRUE(login->m_gameOpened);
+    EXPECT_FALSE(login->IsWindowVisible());
+    EXPECT_FALSE(Companion().IsWindowVisible());
+    CGameDlg& game = *login->m_gameWindow;
+    EXPECT_EQ(::GetWindow(game.m_hWnd, GW_OWNER), login->m_hWnd);
+    EXPECT_NE(game.GetExStyle() & WS_EX_APPWINDOW, 0u) << "its own taskbar button";
+    RECT r{};
+    game.GetWindowRect(&r);
+    EXPECT_EQ(r.right - r.left, 1270);
+    EXPECT_EQ(r.bottom - r.top, 687);
+    ASSERT_EQ(browsers.created.size(), 2u);
+    ASSERT_EQ(GamePage().navigations.size(), 1u);
+    EXPECT_EQ(GamePage().navigations[0].url, gameUrl);
+    EXPECT_EQ(LoginPage().navigations.size(), 1u) << "the login page stays where it was";
+    EXPECT_TRUE(testsupport::SaveScreenshot(r, L"screens\\game-window.png"));
+}
+
+TEST_F(LoginWindowTest, ALaterHandOverReusesTheGameWindow)
+{
+    HandOver(gameUrl);
+    CGameDlg* first = login->m_gameWindow.get();
+    login->SendMessage(UM_TOGGLE_VISIBLE);
+    ASSERT_FALSE(first->IsWindowVisible());
+
+    const std::wstring second = L"http://127.0.0.1:18417/ventmar-client/play?server=4&vantorclient=1";
+    HandOver(second);
+    EXPECT_EQ(login->m_gameWindow.get(), first);
+    EXPECT_EQ(browsers.created.size(), 2u) << "no second game page";
+    ASSERT_EQ(GamePage().navigations.size(), 2u);
+    EXPECT_EQ(GamePage().navigations[1].url, second);
+    EXPECT_EQ(OwnedWindows(login->m_hWnd).size(), 2u) << "the companion and one game window";
+    // The one game window stays in reach of the toggle.
+    login->SendMessage(UM_TOGGLE_VISIBLE);
+    EXPECT_FALSE(first->IsWindowVisible());
+}
+
+} // namespace
+} // namespace logintest

@@ -1,0 +1,71 @@
+// The download animation on timer 2 and the two-step reveal of the login page.
+#include <gtest/gtest.h>
+
+#include "LoginWindowFixture.h"
+#include "support/MessagePump.h"
+
+namespace logintest {
+namespace {
+
+using testsupport::PumpUntil;
+
+TEST_F(LoginWindowTest, TheAnimationCyclesThroughTheFourFrames)
+{
+    ASSERT_FALSE(login->presented.empty());
+    EXPECT_EQ(login->presented.front().frameIndex, 0u) << "the first composition shows frame 0";
+    // Each tick composes once; anything else composing in between repeats the frame on show.
+    std::vector<TestLoginDlg::Presented> ticks;
+    const auto collect = [&] {
+        ticks.clear();
+        for (const auto& p : login->presented) {
+            if (ticks.empty() || ticks.back().frameIndex != p.frameIndex) {
+                ticks.push_back(p);
+            }
+        }
+        return ticks.size() >= 7;
+    };
+    ASSERT_TRUE(PumpUntil(collect, 5000));
+    std::vector<unsigned> frames;
+    for (const auto& p : ticks) {
+        frames.push_back(p.frameIndex);
+    }
+    frames.resize(7);
+    EXPECT_EQ(frames, (std::vector<unsigned>{0, 1, 2, 3, 0, 1, 2}));
+    // The label's pixels follow: four different pictures, the fifth repeats the first.
+    const auto& p = ticks;
+    EXPECT_NE(p[0].labelPixels, p[1].labelPixels);
+    EXPECT_NE(p[1].labelPixels, p[2].labelPixels);
+    EXPECT_NE(p[2].labelPixels, p[3].labelPixels);
+    EXPECT_EQ(p[4].labelPixels, p[0].labelPixels);
+    EXPECT_EQ(p[5].labelPixels, p[1].labelPixels);
+}
+
+TEST_F(LoginWindowTest, ThePageShowsASecondAfterItIsReady)
+{
+    login->PostMessage(UM_PAGE_READY);
+    EXPECT_FALSE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 800));
+    EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 2000));
+    EXPECT_TRUE(login->IsWindowVisible());
+}
+
+TEST_F(LoginWindowTest, AnotherReadyPageRestartsTheWait)
+{
+    login->PostMessage(UM_PAGE_READY);
+    ASSERT_FALSE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 600));
+    login->PostMessage(UM_PAGE_READY);
+    // Past the first second, but not a second after the second report.
+    EXPECT_FALSE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 800));
+    EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 2000));
+}
+
+TEST_F(LoginWindowTest, AReadyPageShowsEvenWhileTheLoginWindowIsHidden)
+{
+    login->SendMessage(UM_TOGGLE_VISIBLE);
+    ASSERT_FALSE(login->IsWindowVisible());
+    login->PostMessage(UM_PAGE_READY);
+    EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 2500));
+    EXPECT_FALSE(login->IsWindowVisible());
+}
+
+} // namespace
+} // namespace logintest
