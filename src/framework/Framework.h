@@ -7,6 +7,7 @@
 #include "framework/DialogEx.h"
 #include "framework/GdiObject.h"
 #include "framework/GdiplusSession.h"
+#include "framework/HtmlView.h"
 #include "framework/Menu.h"
 #include "framework/ToolTipCtrl.h"
 #include "framework/WinApp.h"

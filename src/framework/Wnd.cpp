@@ -9,8 +9,43 @@ namespace {
 
 // The framework lives on the one GUI thread; each thread still gets its own maps, as windows
 // belong to the thread that created them.
-thread_local std::unordered_map<HWND, CWnd*> permanentMap;
-thread_local std::unordered_map<HWND, std::unique_ptr<CWnd>> temporaryMap;
+// Objects for foreign windows. A temporary never owns its window, so its handle is taken away
+// before it is destroyed.
+class TemporaryMap {
+public:
+    CWnd* Find(HWND hWnd)
+    {
+        auto& temporary = m_map[hWnd];
+        if (!temporary) {
+            temporary = std::make_unique<CWnd>();
+            temporary->m_hWnd = hWnd;
+        }
+        return temporary.get();
+    }
+    void Clear()
+    {
+        for (auto& [hWnd, wnd] : m_map) {
+            wnd->m_hWnd = nullptr;
+        }
+        m_map.clear();
+    }
+
+private:
+    std::unordered_map<HWND, std::unique_ptr<CWnd>> m_map;
+};
+
+// Each thread's maps live as long as the process: with the mingw runtime, thread-local objects
+// that have destructors crash a thread on exit, so the per-thread storage holds plain pointers.
+template <class Map> Map& ThreadMap()
+{
+    thread_local Map* map = nullptr;
+    if (map == nullptr) {
+        map = new Map();
+    }
+    return *map;
+}
+std::unordered_map<HWND, CWnd*>& PermanentMap() { return ThreadMap<std::unordered_map<HWND, CWnd*>>(); }
+TemporaryMap& Temporaries() { return ThreadMap<TemporaryMap>(); }
 thread_local CWnd* windowInit = nullptr;
 thread_local HHOOK cbtHook = nullptr;
 
@@ -65,8 +100,8 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 {
-    const auto it = permanentMap.find(hWnd);
-    return it == permanentMap.end() ? nullptr : it->second;
+    const auto it = PermanentMap().find(hWnd);
+    return it == PermanentMap().end() ? nullptr : it->second;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd)
@@ -77,20 +112,12 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     if (CWnd* wnd = FromHandlePermanent(hWnd)) {
         return wnd;
     }
-    auto& temporary = temporaryMap[hWnd];
-    if (!temporary) {
-        temporary = std::make_unique<CWnd>();
-        temporary->m_hWnd = hWnd;
-    }
-    return temporary.get();
+    return Temporaries().Find(hWnd);
 }
 
 void CWnd::DeleteTempMap()
 {
-    for (auto& [hWnd, wnd] : temporaryMap) {
-        wnd->m_hWnd = nullptr; // a temporary never owns its window
-    }
-    temporaryMap.clear();
+    Temporaries().Clear();
 }
 
 BOOL CWnd::Attach(HWND hWnd)
@@ -99,7 +126,7 @@ BOOL CWnd::Attach(HWND hWnd)
         return FALSE;
     }
     m_hWnd = hWnd;
-    permanentMap[hWnd] = this;
+    PermanentMap()[hWnd] = this;
     return TRUE;
 }
 
@@ -107,7 +134,7 @@ HWND CWnd::Detach()
 {
     HWND hWnd = m_hWnd;
     if (hWnd != nullptr && FromHandlePermanent(hWnd) == this) {
-        permanentMap.erase(hWnd);
+        PermanentMap().erase(hWnd);
     }
     m_hWnd = nullptr;
     return hWnd;

@@ -120,3 +120,28 @@ TEST(MessageMap, ForeignWindowsGetTemporaryObjectsUntilTheTempMapIsFreed)
 }
 
 } // namespace
+
+namespace {
+
+DWORD WINAPI LookAtWindow(LPVOID window)
+{
+    return CWnd::FromHandle(static_cast<HWND>(window)) != nullptr ? 7 : 0;
+}
+
+// A worker thread that looked at a foreign window ends cleanly: its temporary objects go with
+// the thread's storage without touching what is already torn down.
+TEST(MessageMap, AThreadWithTemporaryObjectsEndsCleanly)
+{
+    HWND plain = ::CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HANDLE worker = ::CreateThread(nullptr, 0, &LookAtWindow, plain, 0, nullptr);
+    ASSERT_NE(worker, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(worker, 5000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    ::GetExitCodeThread(worker, &code);
+    ::CloseHandle(worker);
+    EXPECT_EQ(code, 7u);
+    EXPECT_TRUE(::IsWindow(plain));
+    ::DestroyWindow(plain);
+}
+
+} // namespace
