@@ -41,8 +41,7 @@ CVantorLoginDlg::CVantorLoginDlg(SkinImage background)
     }
 }
 
-// The game window goes first: it refers to this window as its owner.
-CVantorLoginDlg::~CVantorLoginDlg() { m_gameWindow.reset(); }
+CVantorLoginDlg::~CVantorLoginDlg() = default;
 
 CLoginHtmlCtrl& CVantorLoginDlg::LoginBrowser() { return m_loginCompanion->m_browser; }
 

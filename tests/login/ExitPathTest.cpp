@@ -32,7 +32,8 @@ private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
     {
         FirstDestructionWatch* self = s_current;
-        if (code == HCBT_DESTROYWND && self != nullptr && !self->seen && !IsMenuWindow(reinterpret_cast<HWND>(wParam))) {
+        const bool clientWindow = code == HCBT_DESTROYWND && !IsMenuWindow(reinterpret_cast<HWND>(wParam));
+        if (clientWindow && self != nullptr && !self->seen) {
             self->seen = true;
             self->iconShown = TrayIconShown(self->m_icon);
             self->hotKeyFree = HotKeyFree();
