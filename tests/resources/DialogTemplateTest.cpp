@@ -17,7 +17,7 @@ constexpr WORD kStatic = 0x82;
 constexpr DWORD kPushButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kPlaceholder = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
 
-struct ControlSpec {
+struct ExpectedControl {
     DWORD id;
     WORD classAtom;
     const wchar_t* text;
@@ -26,7 +26,7 @@ struct ControlSpec {
     SIZE size; // with an empty box: the size in dialog units, {0, 0} for any
 };
 
-struct TemplateSpec {
+struct ExpectedTemplate {
     WORD id;
     const char* name;
     DWORD style;
@@ -34,10 +34,10 @@ struct TemplateSpec {
     int width;
     int height;
     const wchar_t* title;
-    std::vector<ControlSpec> controls;
+    std::vector<ExpectedControl> controls;
 };
 
-const std::vector<TemplateSpec> kTemplates = {
+const std::vector<ExpectedTemplate> kTemplates = {
     {IDD_LOGIN, "Login",
      DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU,
      WS_EX_APPWINDOW, 454, 200, L"Brinehold",
@@ -66,22 +66,22 @@ const DialogItemTemplate* FindItem(const DialogTemplate& dialog, DWORD id)
     return nullptr;
 }
 
-class DialogTemplateTest : public testing::TestWithParam<TemplateSpec> {};
+class DialogTemplateTest : public testing::TestWithParam<ExpectedTemplate> {};
 
 TEST_P(DialogTemplateTest, TemplateHasTheStylesSizeFontTitleAndControls)
 {
-    const TemplateSpec& spec = GetParam();
-    DialogTemplate dialog = ReadDialogTemplate(spec.id);
+    const ExpectedTemplate& expected = GetParam();
+    DialogTemplate dialog = ReadDialogTemplate(expected.id);
     ASSERT_TRUE(dialog.found);
-    EXPECT_EQ(dialog.style, spec.style);
-    EXPECT_EQ(dialog.exStyle, spec.exStyle);
-    EXPECT_EQ(dialog.width, spec.width);
-    EXPECT_EQ(dialog.height, spec.height);
-    EXPECT_EQ(dialog.title, spec.title);
+    EXPECT_EQ(dialog.style, expected.style);
+    EXPECT_EQ(dialog.exStyle, expected.exStyle);
+    EXPECT_EQ(dialog.width, expected.width);
+    EXPECT_EQ(dialog.height, expected.height);
+    EXPECT_EQ(dialog.title, expected.title);
     EXPECT_EQ(dialog.pointSize, 8);
     EXPECT_EQ(dialog.typeface, L"MS Shell Dlg");
-    EXPECT_EQ(dialog.items.size(), spec.controls.size());
-    for (const ControlSpec& control : spec.controls) {
+    EXPECT_EQ(dialog.items.size(), expected.controls.size());
+    for (const ExpectedControl& control : expected.controls) {
         SCOPED_TRACE("control " + std::to_string(control.id));
         const DialogItemTemplate* item = FindItem(dialog, control.id);
         ASSERT_NE(item, nullptr);
@@ -97,8 +97,8 @@ TEST_P(DialogTemplateTest, TemplateHasTheStylesSizeFontTitleAndControls)
         }
         EXPECT_GE(item->box.left, 0);
         EXPECT_GE(item->box.top, 0);
-        EXPECT_LE(item->box.right, spec.width);
-        EXPECT_LE(item->box.bottom, spec.height);
+        EXPECT_LE(item->box.right, expected.width);
+        EXPECT_LE(item->box.bottom, expected.height);
     }
 }
 
@@ -125,25 +125,25 @@ std::wstring ClassOf(HWND window)
 
 TEST_P(DialogTemplateTest, CreatesAWindowWithThoseStylesAndControls)
 {
-    const TemplateSpec& spec = GetParam();
-    Window dialog(CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(spec.id), nullptr,
+    const ExpectedTemplate& expected = GetParam();
+    Window dialog(CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(expected.id), nullptr,
                                      QuietDialogProc, 0));
     ASSERT_TRUE(dialog);
     const DWORD style = static_cast<DWORD>(GetWindowLongW(dialog.get(), GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(dialog.get(), GWL_EXSTYLE));
     EXPECT_TRUE(style & WS_POPUP);
-    EXPECT_EQ(style & WS_CAPTION, spec.style & WS_CAPTION);
-    EXPECT_EQ(style & WS_SYSMENU, spec.style & WS_SYSMENU);
-    EXPECT_EQ(IsWindowVisible(dialog.get()) != FALSE, (spec.style & WS_VISIBLE) != 0);
-    EXPECT_EQ(exStyle & WS_EX_APPWINDOW, spec.exStyle & WS_EX_APPWINDOW);
-    EXPECT_EQ(TextOf(dialog.get()), spec.title);
+    EXPECT_EQ(style & WS_CAPTION, expected.style & WS_CAPTION);
+    EXPECT_EQ(style & WS_SYSMENU, expected.style & WS_SYSMENU);
+    EXPECT_EQ(IsWindowVisible(dialog.get()) != FALSE, (expected.style & WS_VISIBLE) != 0);
+    EXPECT_EQ(exStyle & WS_EX_APPWINDOW, expected.exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(TextOf(dialog.get()), expected.title);
 
-    RECT client{}, expected{0, 0, spec.width, spec.height};
+    RECT client{}, expectedClient{0, 0, expected.width, expected.height};
     GetClientRect(dialog.get(), &client);
-    MapDialogRect(dialog.get(), &expected);
-    EXPECT_TRUE(EqualRect(&client, &expected));
+    MapDialogRect(dialog.get(), &expectedClient);
+    EXPECT_TRUE(EqualRect(&client, &expectedClient));
 
-    for (const ControlSpec& control : spec.controls) {
+    for (const ExpectedControl& control : expected.controls) {
         SCOPED_TRACE("control " + std::to_string(control.id));
         HWND child = GetDlgItem(dialog.get(), static_cast<int>(control.id));
         ASSERT_NE(child, nullptr);
@@ -152,12 +152,12 @@ TEST_P(DialogTemplateTest, CreatesAWindowWithThoseStylesAndControls)
                                        control.classAtom == kButton ? L"Button" : L"Static", -1, TRUE),
                   CSTR_EQUAL);
         EXPECT_EQ(TextOf(child), control.text);
-        EXPECT_TRUE(IsWindowVisible(child) || !(spec.style & WS_VISIBLE));
+        EXPECT_TRUE(IsWindowVisible(child) || !(expected.style & WS_VISIBLE));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTemplateTest, testing::ValuesIn(kTemplates),
-                         [](const testing::TestParamInfo<TemplateSpec>& info) {
+                         [](const testing::TestParamInfo<ExpectedTemplate>& info) {
                              return std::string(info.param.name);
                          });
 
