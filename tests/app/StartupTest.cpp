@@ -6,7 +6,10 @@
 
 #include "ShortcutFixtures.h"
 #include "app/DesktopCheck.h"
-#include "app/VantorClientApp.h"
+#include "app/EditionProfile.h"
+#include "app/KestrinApp.h"
+#include "resource.h"
+#include "support/BitmapPixels.h"
 #include "login/VantorLoginDlg.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
@@ -78,6 +81,31 @@ TEST_F(DesktopCheckTest, ProgramElsewhereGetsTheShortcut)
     EXPECT_EQ(ShortcutTarget(folder / ownShortcut), ModulePath());
 }
 
+// The edition application, noting the order in which start-up reaches the profile's users.
+class OrderRecordingApp : public CKestrinApp {
+public:
+    std::vector<std::string> order;
+    std::uint32_t logoCentre = 0; // composed background where the edition logo's centre lies
+
+    void ApplyEditionOverrides() override
+    {
+        order.push_back("edition");
+        CKestrinApp::ApplyEditionOverrides();
+    }
+    SkinImage LoadLogoImage() override
+    {
+        order.push_back("logo " + std::to_string(g_profile.logoImageId));
+        return CKestrinApp::LoadLogoImage();
+    }
+    SkinImage ComposeLoginBackground() override
+    {
+        order.push_back("compose");
+        SkinImage canvas = CKestrinApp::ComposeLoginBackground();
+        logoCentre = testsupport::ReadPixels(*canvas).At(300 + 88, 10 + 75);
+        return canvas;
+    }
+};
+
 // The whole start-up on scripted browser controls, with the Desktop in a scratch folder.
 class StartUpTest : public testing::Test {
 protected:
@@ -91,13 +119,23 @@ protected:
         while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
         app.ExitInstance();
+        g_profile = EditionProfile{};
     }
 
     testsupport::ScriptedBrowserFactory browsers;
     ScratchFolder desktop;
     DesktopRedirect redirect{desktop.Path()};
-    CVantorClientApp app;
+    OrderRecordingApp app;
 };
+
+TEST_F(StartUpTest, TheEditionAppliesBeforeAnythingReadsTheProfile)
+{
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.order, (std::vector<std::string>{"edition", "compose", "logo 138"}));
+    SkinImage editionLogo = LoadPngResource(IDB_LOGO_ED);
+    EXPECT_EQ(app.logoCentre, testsupport::ReadPixels(*editionLogo).At(88, 75))
+        << "the composed background carries the edition's logo at the edition's place";
+}
 
 TEST_F(StartUpTest, ShowsTheLoginWindowAnimatesItAndRequestsTheLoginPage)
 {
