@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameWindowFixture.h"
-#include "SyntheticInput.h"
+#include "support/StepsOnTimer.h"
+#include "support/SyntheticInput.h"
 #include "app/EditionProfile.h"
 #include "resource.h"
 #include "support/MessagePump.h"
@@ -12,6 +13,11 @@ namespace {
 
 using namespace gametest;
 using testsupport::PumpFor;
+using testsupport::PressKey;
+using testsupport::PressLeftButton;
+using testsupport::ReleaseLeftButton;
+using testsupport::SendPointerTo;
+using testsupport::StepsOnTimer;
 using testsupport::PumpUntil;
 
 class CaptionMouseTest : public GameWindowTest {
@@ -20,9 +26,9 @@ protected:
 
     void ClickAt(POINT screen)
     {
-        MoveTo(screen);
-        LeftDown();
-        LeftUp();
+        SendPointerTo(screen);
+        PressLeftButton();
+        ReleaseLeftButton();
     }
     bool AllButtonsShow(int frame) const
     {
@@ -49,38 +55,38 @@ protected:
 
 TEST_F(CaptionMouseTest, HoverPictureFollowsThePointer)
 {
-    MoveTo(CentreOf(CaptionHide));
+    SendPointerTo(CentreOf(CaptionHide));
     ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionHide) == 1; }));
     EXPECT_EQ(ShownFrame(CaptionClose), 0);
     EXPECT_EQ(ShownFrame(CaptionMinimize), 0);
     EXPECT_EQ(ShownFrame(CaptionSettings), 0);
 
-    MoveTo(CentreOf(CaptionClose));
+    SendPointerTo(CentreOf(CaptionClose));
     ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionClose) == 1; }));
     EXPECT_EQ(ShownFrame(CaptionHide), 0);
 
-    MoveTo(OnScreen(POINT{2, 300})); // the left border is window surface too
+    SendPointerTo(OnScreen(POINT{2, 300})); // the left border is window surface too
     EXPECT_TRUE(PumpUntil([&] { return AllButtonsShow(0); }));
 }
 
 TEST_F(CaptionMouseTest, PressShowsThePressedPictureAndReleaseElsewhereRunsNothing)
 {
-    MoveTo(CentreOf(CaptionMinimize));
-    LeftDown();
+    SendPointerTo(CentreOf(CaptionMinimize));
+    PressLeftButton();
     ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionMinimize) == 2; }));
     EXPECT_EQ(ShownFrame(CaptionClose), 0);
-    MoveTo(OnScreen(POINT{1180, 500}));
+    SendPointerTo(OnScreen(POINT{1180, 500}));
     PumpFor(100);
     EXPECT_EQ(ShownFrame(CaptionMinimize), 2) << "the pressed picture stays while the pointer is over the page";
-    MoveTo(OnScreen(POINT{1000, 685})); // bottom border, outside every button
-    LeftUp();
+    SendPointerTo(OnScreen(POINT{1000, 685})); // bottom border, outside every button
+    ReleaseLeftButton();
     ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionMinimize) == 0; }));
 
-    MoveTo(CentreOf(CaptionClose));
-    LeftDown();
+    SendPointerTo(CentreOf(CaptionClose));
+    PressLeftButton();
     ASSERT_TRUE(PumpUntil([&] { return ShownFrame(CaptionClose) == 2; }));
-    MoveTo(POINT{WindowRect().left - 50, 100}); // off the window altogether
-    LeftUp();
+    SendPointerTo(POINT{WindowRect().left - 50, 100}); // off the window altogether
+    ReleaseLeftButton();
     PumpFor(200);
 
     EXPECT_FALSE(game->IsIconic());
@@ -113,19 +119,19 @@ TEST_F(CaptionMouseTest, HideAsksTheMainWindow)
 
 TEST_F(CaptionMouseTest, ReleaseOverAButtonRunsItWhereverThePressWas)
 {
-    MoveTo(OnScreen(POINT{2, 300}));
-    LeftDown();
+    SendPointerTo(OnScreen(POINT{2, 300}));
+    PressLeftButton();
     PumpFor(50);
-    MoveTo(CentreOf(CaptionHide));
-    LeftUp();
+    SendPointerTo(CentreOf(CaptionHide));
+    ReleaseLeftButton();
     EXPECT_TRUE(PumpUntil([&] { return main.toggles == 1; }));
 }
 
 TEST_F(CaptionMouseTest, DoubleClickOnAButtonRunsItTwice)
 {
     ClickAt(CentreOf(CaptionHide));
-    LeftDown();
-    LeftUp();
+    PressLeftButton();
+    ReleaseLeftButton();
     EXPECT_TRUE(PumpUntil([&] { return main.toggles == 2; }));
 }
 
@@ -133,13 +139,13 @@ TEST_F(CaptionMouseTest, CaptionBackgroundDragsTheWindow)
 {
     const RECT before = WindowRect();
     const POINT grip = OnScreen(POINT{600, 12});
-    MoveTo(grip);
+    SendPointerTo(grip);
     PumpFor(50);
-    StepsOnTimer drag({[&] { MoveTo(POINT{grip.x - 20, grip.y + 10}); },
-                       [&] { MoveTo(POINT{grip.x - 70, grip.y + 45}); },
-                       [] { LeftUp(); }},
+    StepsOnTimer drag({[&] { SendPointerTo(POINT{grip.x - 20, grip.y + 10}); },
+                       [&] { SendPointerTo(POINT{grip.x - 70, grip.y + 45}); },
+                       [] { ReleaseLeftButton(); }},
                       100);
-    LeftDown();
+    PressLeftButton();
     ASSERT_TRUE(PumpUntil([&] { return drag.Done() && WindowRect().left == before.left - 70; }));
     PumpFor(100);
     const RECT after = WindowRect();
@@ -155,8 +161,8 @@ TEST_F(CaptionMouseTest, DoubleClickOnTheCaptionRecentresTheWindow)
     PumpFor(50);
     ASSERT_FALSE(IsCentred());
     ClickAt(OnScreen(POINT{200, 10})); // the first click enters and leaves the move loop
-    LeftDown();
-    LeftUp();
+    PressLeftButton();
+    ReleaseLeftButton();
     EXPECT_TRUE(PumpUntil([&] { return IsCentred(); }));
 }
 
@@ -167,8 +173,8 @@ TEST_F(CaptionMouseTest, DoubleClickOnTheCaptionRefitsAShrunkenPage)
     game->MoveWindow(10, 10, 910, 529);
     PumpFor(50);
     ClickAt(OnScreen(POINT{12, 12})); // on the icon
-    LeftDown();
-    LeftUp();
+    PressLeftButton();
+    ReleaseLeftButton();
     ASSERT_TRUE(PumpUntil([&] { return WindowRect().right - WindowRect().left == 1270; }));
     EXPECT_EQ(WindowRect().bottom - WindowRect().top, 687);
     EXPECT_EQ(g_profile.gameWindowSize.width, 1260);
@@ -189,7 +195,7 @@ TEST_F(CaptionMouseTest, EachButtonShowsItsOwnTooltip)
         {CaptionClose, g_profile.closeText()},
     };
     for (const auto& tip : tips) {
-        MoveTo(CentreOf(tip.button));
+        SendPointerTo(CentreOf(tip.button));
         EXPECT_TRUE(PumpUntil([&] { return ShownTip() == tip.text; }, 3000))
             << "button " << tip.button;
         EXPECT_EQ(game->ToolTip().GetText(game.get()), tip.text);
@@ -205,7 +211,7 @@ TEST_F(CaptionMouseTest, EditionSettingsButtonIsHitOnItsWiderPart)
     const RECT& settings = game->Caption().ButtonRect(CaptionSettings);
     EXPECT_EQ(settings.left, 1121);
     EXPECT_EQ(settings.right, 1160);
-    MoveTo(OnScreen(POINT{1123, 10}));
+    SendPointerTo(OnScreen(POINT{1123, 10}));
     EXPECT_TRUE(PumpUntil([&] { return ShownFrame(CaptionSettings) == 1; }));
     EXPECT_TRUE(PumpUntil([&] { return ShownTip() == g_profile.settingsText(); }, 3000));
 }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameWindowFixture.h"
-#include "SyntheticInput.h"
+#include "support/StepsOnTimer.h"
+#include "support/SyntheticInput.h"
 #include "app/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "login/PrivateMessages.h"
@@ -14,6 +15,11 @@ namespace {
 
 using namespace gametest;
 using testsupport::PumpFor;
+using testsupport::PressKey;
+using testsupport::PressLeftButton;
+using testsupport::ReleaseLeftButton;
+using testsupport::SendPointerTo;
+using testsupport::StepsOnTimer;
 using testsupport::PumpUntil;
 
 bool operator==(const RECT& a, const RECT& b)
@@ -126,7 +132,7 @@ TEST_F(GameWindowTest, SameTitleAgainRepaintsTheCaptionAndResetsTheButtons)
     OpenGame();
     // Nothing else may repaint the frame meanwhile: no tooltip notifications, no pointer over it.
     game->ToolTip().Activate(FALSE);
-    MoveTo(POINT{WindowRect().left - 50, 50});
+    SendPointerTo(POINT{WindowRect().left - 50, 50});
     PumpFor(100);
     {
         WindowDC dc(gameHandle, true);

@@ -9,7 +9,8 @@
 
 #include "BrowserCache.h"
 #include "GameWindowFixture.h"
-#include "SyntheticInput.h"
+#include "support/StepsOnTimer.h"
+#include "support/SyntheticInput.h"
 #include "TempTree.h"
 #include "app/EditionProfile.h"
 #include "support/MessagePump.h"
@@ -18,6 +19,11 @@ namespace {
 
 using namespace gametest;
 using testsupport::PumpFor;
+using testsupport::PressKey;
+using testsupport::PressLeftButton;
+using testsupport::ReleaseLeftButton;
+using testsupport::SendPointerTo;
+using testsupport::StepsOnTimer;
 using testsupport::PumpUntil;
 
 struct ShownMenu {
@@ -63,9 +69,9 @@ protected:
             steps.push_back([key] { PressKey(key); });
         }
         StepsOnTimer choose(std::move(steps), 150);
-        MoveTo(CentreOf(CaptionSettings));
-        LeftDown();
-        LeftUp();
+        SendPointerTo(CentreOf(CaptionSettings));
+        PressLeftButton();
+        ReleaseLeftButton();
         ASSERT_TRUE(PumpUntil([&] { return choose.Done(); }));
         PumpFor(200);
         EXPECT_FALSE(FindShownMenu().found) << "the menu is closed afterwards";

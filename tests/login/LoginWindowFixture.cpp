@@ -7,7 +7,7 @@
 #include "game/GameDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"
-#include "support/PointerInput.h"
+#include "support/SyntheticInput.h"
 
 namespace logintest {
 

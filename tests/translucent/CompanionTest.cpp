@@ -7,7 +7,7 @@
 #include "TranslucentProbes.h"
 #include "resource.h"
 #include "support/MessagePump.h"
-#include "support/PointerInput.h"
+#include "support/SyntheticInput.h"
 #include "support/UnixCommand.h"
 
 namespace {

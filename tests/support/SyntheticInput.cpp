@@ -1,4 +1,4 @@
-#include "support/PointerInput.h"
+#include "support/SyntheticInput.h"
 
 #include "support/MessagePump.h"
 
@@ -19,6 +19,16 @@ void SendMouse(DWORD flags, LONG dx = 0, LONG dy = 0)
     input.mi.dx = dx;
     input.mi.dy = dy;
     input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof(input));
+}
+
+void SendKey(WORD virtualKey, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
     ::SendInput(1, &input, sizeof(input));
 }
 } // namespace
@@ -42,5 +52,11 @@ bool MovePointerTo(POINT screen)
 void PressLeftButton() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
 
 void ReleaseLeftButton() { SendMouse(MOUSEEVENTF_LEFTUP); }
+
+void PressKey(WORD virtualKey)
+{
+    SendKey(virtualKey, 0);
+    SendKey(virtualKey, KEYEVENTF_KEYUP);
+}
 
 } // namespace testsupport

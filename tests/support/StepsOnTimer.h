@@ -1,5 +1,4 @@
-// Pointer and keyboard input synthesised through SendInput, so that it reaches windows as real
-// input does: through the queue, hit testing, capture and the focus.
+// Acting inside a modal loop that a test started.
 #pragma once
 
 #include <windows.h>
@@ -7,12 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace gametest {
-
-void MoveTo(POINT screen);
-void LeftDown();
-void LeftUp();
-void PressKey(WORD virtualKey);
+namespace testsupport {
 
 // Runs `steps` one per timer tick, from whatever loop dispatches the thread's messages: the way
 // to act inside a modal loop (a menu, the window-move loop) that a test started. The timer
@@ -35,4 +29,4 @@ private:
     UINT_PTR m_timer = 0;
 };
 
-} // namespace gametest
+} // namespace testsupport

@@ -1,5 +1,5 @@
-// Real pointer input for tests: events go through the system's input queue (SendInput), so
-// windows see them exactly as they see a user's mouse, capture and hit testing included.
+// Real input for tests: events go through the system's input queue (SendInput), so windows see
+// them exactly as they see a user's mouse and keyboard: capture, hit testing and focus included.
 #pragma once
 
 #include <windows.h>
@@ -13,5 +13,7 @@ void SendPointerTo(POINT screen);
 bool MovePointerTo(POINT screen);
 void PressLeftButton();
 void ReleaseLeftButton();
+// Presses and releases a key; it goes to the window with the focus.
+void PressKey(WORD virtualKey);
 
 } // namespace testsupport
