@@ -18,13 +18,7 @@
 namespace {
 
 using namespace gametest;
-using testsupport::PumpFor;
-using testsupport::PressKey;
-using testsupport::PressLeftButton;
-using testsupport::ReleaseLeftButton;
-using testsupport::SendPointerTo;
-using testsupport::StepsOnTimer;
-using testsupport::PumpUntil;
+using namespace testsupport;
 
 struct ShownMenu {
     bool found = false;
