@@ -45,6 +45,8 @@ BOOL TrayIcon::Remove()
 
 BOOL TrayIcon::Readd()
 {
-    m_shown = ::Shell_NotifyIconW(NIM_ADD, &m_record) != FALSE;
-    return m_shown;
+    // A shell that kept the icon refuses the add; the icon is still there and must still go.
+    const BOOL added = ::Shell_NotifyIconW(NIM_ADD, &m_record);
+    m_shown = m_shown || added != FALSE;
+    return added;
 }

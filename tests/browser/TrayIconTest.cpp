@@ -68,4 +68,18 @@ TEST(TrayIcon, RemovedOnRequestOrWithTheObjectAndShownAgainWithItsTip)
     EXPECT_FALSE(ShellKnows(record)) << "the object took its icon with it";
 }
 
+// A taskbar-created notice can come while the shell still shows the icon; it then refuses the
+// second add, and the icon must still go on exit.
+TEST(TrayIcon, AnIconTheShellKeptIsStillRemovedAfterAReadd)
+{
+    MessageRecorder owner;
+    TrayIcon tray;
+    ASSERT_TRUE(tray.Add(owner.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION)));
+    const NOTIFYICONDATAW record = tray.Record();
+    tray.Readd();
+    ASSERT_TRUE(ShellKnows(record));
+    EXPECT_TRUE(tray.Remove());
+    EXPECT_FALSE(ShellKnows(record));
+}
+
 } // namespace
