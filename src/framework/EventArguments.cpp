@@ -14,9 +14,9 @@ const VARIANT& Dereferenced(const VARIANT& argument)
 std::wstring StringArgument(const VARIANT& argument)
 {
     const VARIANT& value = Dereferenced(argument);
-    const BSTR text = V_VT(&value) == VT_BSTR                 ? V_BSTR(&value)
-                      : V_VT(&value) == (VT_BYREF | VT_BSTR) ? *V_BSTRREF(&value)
-                                                               : nullptr;
+    const BSTR text = V_VT(&value) == VT_BSTR                                                 ? V_BSTR(&value)
+                      : V_VT(&value) == (VT_BYREF | VT_BSTR) && V_BSTRREF(&value) != nullptr ? *V_BSTRREF(&value)
+                                                                                               : nullptr;
     return text != nullptr ? std::wstring(text, ::SysStringLen(text)) : std::wstring();
 }
 

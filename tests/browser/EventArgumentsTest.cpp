@@ -28,6 +28,10 @@ TEST(EventArguments, StringsAreReadByValueByReferenceAndThroughVariantReferences
     ::VariantInit(&bstrReference);
     V_VT(&bstrReference) = VT_BYREF | VT_BSTR;
     V_BSTRREF(&bstrReference) = &raw;
+    VARIANT nullReference;
+    ::VariantInit(&nullReference);
+    V_VT(&nullReference) = VT_BYREF | VT_BSTR;
+    V_BSTRREF(&nullReference) = nullptr;
     VARIANT nullText;
     ::VariantInit(&nullText);
     V_VT(&nullText) = VT_BSTR;
@@ -45,6 +49,7 @@ TEST(EventArguments, StringsAreReadByValueByReferenceAndThroughVariantReferences
         {"reference to a reference", &twice, L"http://h/a"},
         {"reference to a BSTR", &bstrReference, L"http://h/a"},
         {"null BSTR", &nullText, L""},
+        {"null reference to a BSTR", &nullReference, L""},
         {"a number", number.Get(), L""},
         {"empty", empty.Get(), L""},
     };
