@@ -5,9 +5,16 @@
 namespace {
 CWinApp* registeredApp = nullptr;
 
+// A child's parent, else the owner: GetParent alone reports no owner for an owned window that
+// is neither a child nor a popup.
+HWND ParentOrOwner(HWND hWnd)
+{
+    return (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : ::GetWindow(hWnd, GW_OWNER);
+}
+
 BOOL WalkPreTranslateTree(HWND stop, MSG* msg)
 {
-    for (HWND hWnd = msg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+    for (HWND hWnd = msg->hwnd; hWnd != nullptr; hWnd = ParentOrOwner(hWnd)) {
         if (CWnd* wnd = CWnd::FromHandlePermanent(hWnd); wnd != nullptr && wnd->PreTranslateMessage(msg)) {
             return TRUE;
         }

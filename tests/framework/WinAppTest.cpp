@@ -65,6 +65,26 @@ TEST(WinApp, PreTranslationWalksUpToTheMainWindowAndStopsThere)
     app.m_pMainWnd = nullptr;
 }
 
+TEST(WinApp, PreTranslationReachesTheOwnerOfAnOwnedWindowOfEveryKind)
+{
+    // Owned windows that are neither children nor popups have an owner but no parent.
+    const DWORD styles[] = {WS_POPUP, WS_OVERLAPPED, WS_OVERLAPPEDWINDOW};
+    for (const DWORD style : styles) {
+        SCOPED_TRACE(testing::Message() << "owned style " << std::hex << style);
+        TestApp app;
+        const RECT r{0, 0, 50, 50};
+        Walker main{"main"}, owned{"owned"};
+        main.CreateEx(0, nullptr, L"main", WS_POPUP, r, nullptr, 0);
+        owned.CreateEx(0, nullptr, L"owned", style, r, &main, 0);
+        app.m_pMainWnd = &main;
+        offered.clear();
+        MSG msg = Probe(owned);
+        EXPECT_FALSE(app.PreTranslateMessage(&msg));
+        EXPECT_EQ(offered, (std::vector<std::string>{"owned", "main"}));
+        app.m_pMainWnd = nullptr;
+    }
+}
+
 TEST(WinApp, AWindowThatTakesTheMessageEndsTheWalkAndTheDispatch)
 {
     TestApp app;
