@@ -12,6 +12,8 @@ HWND ParentOrOwner(HWND hWnd)
     return (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : ::GetWindow(hWnd, GW_OWNER);
 }
 
+} // namespace
+
 BOOL WalkPreTranslateTree(HWND stop, MSG* msg)
 {
     for (HWND hWnd = msg->hwnd; hWnd != nullptr; hWnd = ParentOrOwner(hWnd)) {
@@ -24,7 +26,6 @@ BOOL WalkPreTranslateTree(HWND stop, MSG* msg)
     }
     return FALSE;
 }
-} // namespace
 
 CWinApp::CWinApp(const wchar_t* appName)
     : m_pszAppName(appName), m_hInstance(GetModuleHandleW(nullptr))

@@ -34,6 +34,10 @@ public:
     HINSTANCE m_hInstance;
 };
 
+// Offers `msg` to the framework windows from its target up the parent/owner chain, stopping after
+// `stop` (or at the top); TRUE when one of them took it.
+BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
+
 CWinApp* AfxGetApp();
 CWinThread* AfxGetThread();
 CWnd* AfxGetMainWnd();

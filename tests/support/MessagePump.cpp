@@ -9,16 +9,8 @@ namespace {
 BOOL PreTranslate(MSG* msg)
 {
     CWinThread* thread = AfxGetThread();
-    if (thread != nullptr) {
-        return thread->PreTranslateMessage(msg);
-    }
-    // Without an application object, walk the chain up to the top.
-    for (HWND hWnd = msg->hwnd; hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
-        if (CWnd* wnd = CWnd::FromHandlePermanent(hWnd); wnd != nullptr && wnd->PreTranslateMessage(msg)) {
-            return TRUE;
-        }
-    }
-    return FALSE;
+    // Without an application object, the walk goes up to the top.
+    return thread != nullptr ? thread->PreTranslateMessage(msg) : WalkPreTranslateTree(nullptr, msg);
 }
 
 void DispatchPending()
