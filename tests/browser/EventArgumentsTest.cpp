@@ -6,17 +6,11 @@
 
 #include "framework/ComVariant.h"
 #include "framework/EventArguments.h"
+#include "support/VariantReference.h"
 
 namespace {
 
-VARIANT ReferenceTo(VARIANT& value)
-{
-    VARIANT reference;
-    ::VariantInit(&reference);
-    V_VT(&reference) = VT_BYREF | VT_VARIANT;
-    V_VARIANTREF(&reference) = &value;
-    return reference;
-}
+using testsupport::ReferenceTo;
 
 TEST(EventArguments, StringsAreReadByValueByReferenceAndThroughVariantReferences)
 {

@@ -1,4 +1,5 @@
 #include "support/ScriptedBrowser.h"
+#include "support/VariantReference.h"
 
 #include <exdispid.h>
 #include <olectl.h>
@@ -62,15 +63,7 @@ private:
 namespace {
 const wchar_t pageClassName[] = L"ScriptedBrowserPage";
 
-// A reference to a variant that holds `value`, as the control passes most event arguments.
-VARIANT ReferenceTo(VARIANT& value)
-{
-    VARIANT reference;
-    ::VariantInit(&reference);
-    V_VT(&reference) = VT_BYREF | VT_VARIANT;
-    V_VARIANTREF(&reference) = &value;
-    return reference;
-}
+using testsupport::ReferenceTo;
 
 ComVariant Copy(VARIANT* value)
 {
