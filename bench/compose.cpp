@@ -13,7 +13,7 @@
 #include <numeric>
 #include <vector>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "app/VantorClientApp.h"
 #include "framework/GdiObject.h"
 #include "framework/GdiplusSession.h"

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "app/KestrinApp.h"
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
-#include "login/PrivateMessages.h"
+#include "browser/PrivateMessages.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"
 

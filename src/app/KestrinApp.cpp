@@ -1,7 +1,7 @@
 #include "app/KestrinApp.h"
 
-#include "WebAddresses.h"
-#include "app/EditionProfile.h"
+#include "edition/WebAddresses.h"
+#include "edition/EditionProfile.h"
 
 CKestrinApp::CKestrinApp()
 {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/DesktopCheck.h"
-#include "app/EditionProfile.h"
-#include "app/LoginBackground.h"
-#include "login/LoginHtmlCtrl.h"
+#include "shell/DesktopCheck.h"
+#include "edition/EditionProfile.h"
+#include "edition/LoginBackground.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "login/LoginLayout.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"

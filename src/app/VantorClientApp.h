@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 #include "framework/GdiplusSession.h"
 #include "framework/WinApp.h"
 

@@ -1,8 +1,8 @@
-#include "login/GameHtmlCtrl.h"
+#include "browser/GameHtmlCtrl.h"
 
 #include "framework/WinApp.h"
-#include "login/ITrayOwner.h"
-#include "login/PrivateMessages.h"
+#include "shell/ITrayOwner.h"
+#include "browser/PrivateMessages.h"
 
 IMPLEMENT_DYNAMIC(CGameHtmlCtrl, CHtmlCtrl)
 

@@ -1,7 +1,7 @@
 // The game page's browser: every title change goes to the game window and into the tray tip.
 #pragma once
 
-#include "login/HtmlCtrl.h"
+#include "browser/HtmlCtrl.h"
 
 class CGameHtmlCtrl : public CHtmlCtrl {
     DECLARE_DYNAMIC(CGameHtmlCtrl)

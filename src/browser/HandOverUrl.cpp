@@ -1,4 +1,4 @@
-#include "login/HandOverUrl.h"
+#include "browser/HandOverUrl.h"
 
 #include <algorithm>
 

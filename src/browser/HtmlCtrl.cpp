@@ -1,4 +1,4 @@
-#include "login/HtmlCtrl.h"
+#include "browser/HtmlCtrl.h"
 
 IMPLEMENT_DYNAMIC(CHtmlCtrl, CHtmlView)
 

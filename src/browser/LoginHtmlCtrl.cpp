@@ -1,9 +1,9 @@
-#include "login/LoginHtmlCtrl.h"
+#include "browser/LoginHtmlCtrl.h"
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "framework/WinApp.h"
-#include "login/HandOverUrl.h"
-#include "login/PrivateMessages.h"
+#include "browser/HandOverUrl.h"
+#include "browser/PrivateMessages.h"
 
 IMPLEMENT_DYNAMIC(CLoginHtmlCtrl, CHtmlCtrl)
 

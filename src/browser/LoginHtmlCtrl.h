@@ -2,7 +2,7 @@
 // reports every completed document to the main window.
 #pragma once
 
-#include "login/HtmlCtrl.h"
+#include "browser/HtmlCtrl.h"
 
 class CLoginHtmlCtrl : public CHtmlCtrl {
     DECLARE_DYNAMIC(CLoginHtmlCtrl)

@@ -1,3 +1,3 @@
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 
 EditionProfile g_profile;

@@ -1,4 +1,4 @@
-#include "app/LoginBackground.h"
+#include "edition/LoginBackground.h"
 
 #include <algorithm>
 

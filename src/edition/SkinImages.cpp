@@ -1,4 +1,4 @@
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "game/FrameMeasures.h"
 
 struct FrameLayout {

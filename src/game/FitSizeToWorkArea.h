@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "game/FrameMeasures.h"
 
 // The page size the window returns to whenever the work area allows it.

@@ -2,13 +2,13 @@
 
 #include <exdisp.h>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "framework/WinApp.h"
 #include "game/CacheCleaning.h"
 #include "game/FitSizeToWorkArea.h"
 #include "game/SettingsMenu.h"
-#include "login/PrivateMessages.h"
+#include "browser/PrivateMessages.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)

@@ -8,7 +8,7 @@
 #include "framework/DialogEx.h"
 #include "framework/ToolTipCtrl.h"
 #include "game/SkinnedCaption.h"
-#include "login/GameHtmlCtrl.h"
+#include "browser/GameHtmlCtrl.h"
 
 class CGameDlg : public CDialogEx {
     DECLARE_DYNAMIC(CGameDlg)

@@ -1,6 +1,6 @@
 #include "game/SettingsMenu.h"
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "framework/Menu.h"
 
 UINT TrackSettingsMenu(CWnd& owner, const RECT& button)

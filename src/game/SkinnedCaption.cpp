@@ -1,6 +1,6 @@
 #include "game/SkinnedCaption.h"
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "game/StripBuilders.h"
 #include "resource.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 #include "game/CaptionGeometry.h"
 
 enum ButtonFrame { FrameNormal, FrameHover, FramePressed };

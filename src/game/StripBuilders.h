@@ -3,7 +3,7 @@
 // image of the target length, built anew for every paint.
 #pragma once
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 
 // Left third and right third at the ends, a tenth of the width from the middle repeated between.
 SkinImage BuildCaptionStrip(Gdiplus::Bitmap& picture, int width);

@@ -2,9 +2,9 @@
 
 #include <shellapi.h>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "game/GameDlg.h"
-#include "login/LoginHtmlCtrl.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "login/LoginLayout.h"
 #include "login/VantorStdDlg.h"
 #include "resource.h"
@@ -60,7 +60,7 @@ BOOL CVantorLoginDlg::OnInitDialog()
     SetIcon(m_appIcon, FALSE);
     PlaceBrowser();
     ::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
-    m_trayIcon.Add(m_hWnd, m_appIcon);
+    m_trayIcon.Add(m_hWnd, UM_TRAY_NOTIFY, m_appIcon);
     return TRUE;
 }
 

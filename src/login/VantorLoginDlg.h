@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/SkinImages.h"
-#include "login/ITrayOwner.h"
-#include "login/PrivateMessages.h"
-#include "login/TrayIcon.h"
+#include "edition/SkinImages.h"
+#include "shell/ITrayOwner.h"
+#include "browser/PrivateMessages.h"
+#include "shell/TrayIcon.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"

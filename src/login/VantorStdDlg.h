@@ -3,7 +3,7 @@
 // reach the page's fields, and never closes on OK or Cancel.
 #pragma once
 
-#include "login/LoginHtmlCtrl.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "translucent/StandardDialog.h"
 
 class CVantorStdDlg : public CStandardDialog {

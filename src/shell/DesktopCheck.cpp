@@ -1,10 +1,10 @@
-#include "app/DesktopCheck.h"
+#include "shell/DesktopCheck.h"
 
 #include <windows.h>
 
 #include <shlobj.h>
 
-#include "app/DesktopShortcut.h"
+#include "shell/DesktopShortcut.h"
 
 bool LiesDirectlyIn(const std::wstring& folder, const std::wstring& path)
 {

@@ -1,4 +1,4 @@
-#include "app/DesktopShortcut.h"
+#include "shell/DesktopShortcut.h"
 
 #include <shlobj.h>
 

@@ -2,7 +2,7 @@
 // sees it: it reaches the icon through the main window without knowing that window's class.
 #pragma once
 
-#include "login/TrayIcon.h"
+#include "shell/TrayIcon.h"
 
 class ITrayOwner {
 public:

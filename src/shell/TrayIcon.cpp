@@ -1,6 +1,5 @@
-#include "login/TrayIcon.h"
+#include "shell/TrayIcon.h"
 
-#include "login/PrivateMessages.h"
 #include "resource.h"
 
 // The full record of current systems, balloon and GUID fields included.
@@ -17,12 +16,12 @@ TrayIcon::TrayIcon() { m_record.cbSize = sizeof(m_record); }
 
 TrayIcon::~TrayIcon() { Remove(); }
 
-BOOL TrayIcon::Add(HWND owner, HICON icon)
+BOOL TrayIcon::Add(HWND owner, UINT callbackMessage, HICON icon)
 {
     m_record.hWnd = owner;
     m_record.uID = IDR_MAINFRAME;
     m_record.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    m_record.uCallbackMessage = UM_TRAY_NOTIFY;
+    m_record.uCallbackMessage = callbackMessage;
     m_record.hIcon = icon;
     ::lstrcpynW(m_record.szTip, initialTip, tipCount);
     return Readd();

@@ -14,8 +14,9 @@ public:
     TrayIcon& operator=(const TrayIcon&) = delete;
     ~TrayIcon();
 
-    // Fills the record for `owner` (which receives UM_TRAY_NOTIFY) and shows the icon.
-    BOOL Add(HWND owner, HICON icon);
+    // Fills the record for `owner`, which receives the mouse over the icon as `callbackMessage`,
+    // and shows the icon.
+    BOOL Add(HWND owner, UINT callbackMessage, HICON icon);
     // The tip keeps at most 126 characters of `text`.
     BOOL SetTip(const std::wstring& text);
     BOOL Remove();

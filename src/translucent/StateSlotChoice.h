@@ -3,7 +3,7 @@
 
 #include <bitset>
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 
 struct ButtonState {
     bool hover;

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 #include "framework/Dialog.h"
 #include "translucent/PremultipliedSurface.h"
 #include "translucent/RenderListener.h"

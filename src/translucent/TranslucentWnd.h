@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 #include "framework/Wnd.h"
 #include "translucent/RenderListener.h"
 

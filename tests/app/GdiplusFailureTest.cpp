@@ -1,7 +1,7 @@
 // Start-up when GDI+ cannot start: it ends before any window exists.
 #include <gtest/gtest.h>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 
 namespace {

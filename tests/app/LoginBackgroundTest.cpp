@@ -1,7 +1,7 @@
 // Which login background a login page address selects.
 #include <gtest/gtest.h>
 
-#include "app/LoginBackground.h"
+#include "edition/LoginBackground.h"
 #include "resource.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The edition profile: defaults, and exactly the entries the edition overrides.
 #include <gtest/gtest.h>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ShortcutFixtures.h"
-#include "app/DesktopShortcut.h"
+#include "shell/DesktopShortcut.h"
 #include "support/ScratchFolder.h"
 #include "support/UnixCommand.h"
 

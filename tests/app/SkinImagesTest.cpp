@@ -1,9 +1,9 @@
 // Decoding, slicing and composing the skin pictures.
 #include <gtest/gtest.h>
 
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 #include "framework/GdiplusSession.h"
 #include "resource.h"
 #include "support/BitmapPixels.h"

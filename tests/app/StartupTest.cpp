@@ -5,8 +5,8 @@
 #include <cwctype>
 
 #include "ShortcutFixtures.h"
-#include "app/DesktopCheck.h"
-#include "app/EditionProfile.h"
+#include "shell/DesktopCheck.h"
+#include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 #include "resource.h"
 #include "support/BitmapPixels.h"

@@ -5,8 +5,8 @@
 #include "browser/MessageRecorder.h"
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
-#include "login/GameHtmlCtrl.h"
-#include "login/LoginHtmlCtrl.h"
+#include "browser/GameHtmlCtrl.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
@@ -196,7 +196,7 @@ TEST_F(BrowserControlsTest, ATitleGoesWholeToTheGameWindowAndCutIntoTheTrayTip)
 {
     TrayOwnerRecorder login;
     app.m_pMainWnd = &login;
-    login.tray.Add(login.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION));
+    login.tray.Add(login.m_hWnd, UM_TRAY_NOTIFY, ::LoadIconW(nullptr, IDI_APPLICATION));
     MessageRecorder game;
     CGameHtmlCtrl browser;
     const RECT area{0, 0, 200, 100};

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "login/HandOverUrl.h"
+#include "browser/HandOverUrl.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/Wnd.h"
-#include "login/ITrayOwner.h"
-#include "login/PrivateMessages.h"
+#include "shell/ITrayOwner.h"
+#include "browser/PrivateMessages.h"
 
 struct ReceivedMessage {
     UINT message;

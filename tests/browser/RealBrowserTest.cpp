@@ -12,7 +12,7 @@
 #include "framework/ConnectionAdvice.h"
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
-#include "login/LoginHtmlCtrl.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
 #include "support/MessagePump.h"
 

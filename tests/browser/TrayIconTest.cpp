@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/MessageRecorder.h"
-#include "login/TrayIcon.h"
+#include "shell/TrayIcon.h"
 #include "resource.h"
 
 namespace {
@@ -17,7 +17,7 @@ TEST(TrayIcon, TheRecordNamesMessageIconAndTipAndNothingElse)
     MessageRecorder owner;
     const HICON icon = ::LoadIconW(nullptr, IDI_APPLICATION);
     TrayIcon tray;
-    EXPECT_TRUE(tray.Add(owner.m_hWnd, icon));
+    EXPECT_TRUE(tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, icon));
     const NOTIFYICONDATAW& r = tray.Record();
     EXPECT_EQ(r.cbSize, 956u);
     EXPECT_EQ(r.hWnd, owner.m_hWnd);
@@ -36,7 +36,7 @@ TEST(TrayIcon, TheTipKeepsAtMost126Characters)
 {
     MessageRecorder owner;
     TrayIcon tray;
-    tray.Add(owner.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION));
+    tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, ::LoadIconW(nullptr, IDI_APPLICATION));
     for (const size_t length : {0u, 1u, 125u, 126u, 127u, 128u, 200u}) {
         std::wstring text;
         for (size_t i = 0; i < length; ++i) {
@@ -53,7 +53,7 @@ TEST(TrayIcon, RemovedOnRequestOrWithTheObjectAndShownAgainWithItsTip)
     NOTIFYICONDATAW record{};
     {
         TrayIcon tray;
-        tray.Add(owner.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION));
+        tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, ::LoadIconW(nullptr, IDI_APPLICATION));
         tray.SetTip(L"Brinehold - 第3服");
         record = tray.Record();
         EXPECT_TRUE(ShellKnows(record));
@@ -74,7 +74,7 @@ TEST(TrayIcon, AnIconTheShellKeptIsStillRemovedAfterAReadd)
 {
     MessageRecorder owner;
     TrayIcon tray;
-    ASSERT_TRUE(tray.Add(owner.m_hWnd, ::LoadIconW(nullptr, IDI_APPLICATION)));
+    ASSERT_TRUE(tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, ::LoadIconW(nullptr, IDI_APPLICATION)));
     const NOTIFYICONDATAW record = tray.Record();
     tray.Readd();
     ASSERT_TRUE(ShellKnows(record));

@@ -5,7 +5,7 @@
 #include "GameWindowFixture.h"
 #include "support/StepsOnTimer.h"
 #include "support/SyntheticInput.h"
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "resource.h"
 #include "support/MessagePump.h"
 

@@ -5,9 +5,9 @@
 #include "GameWindowFixture.h"
 #include "support/StepsOnTimer.h"
 #include "support/SyntheticInput.h"
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
-#include "login/PrivateMessages.h"
+#include "browser/PrivateMessages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
 

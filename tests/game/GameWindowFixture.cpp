@@ -1,9 +1,9 @@
 #include "GameWindowFixture.h"
 
-#include "app/EditionProfile.h"
-#include "app/SkinImages.h"
+#include "edition/EditionProfile.h"
+#include "edition/SkinImages.h"
 #include "framework/GdiObject.h"
-#include "login/PrivateMessages.h"
+#include "browser/PrivateMessages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
 

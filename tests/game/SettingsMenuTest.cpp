@@ -12,7 +12,7 @@
 #include "support/StepsOnTimer.h"
 #include "support/SyntheticInput.h"
 #include "TempTree.h"
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "support/MessagePump.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LoginWindowFixture.h"
-#include "app/EditionProfile.h"
-#include "login/LoginHtmlCtrl.h"
+#include "edition/EditionProfile.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "framework/GdiObject.h"
 #include "resource.h"
 #include "support/MessagePump.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LoginWindowFixture.h"
-#include "app/EditionProfile.h"
+#include "edition/EditionProfile.h"
 #include "game/GameDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/SkinImages.h"
+#include "edition/SkinImages.h"
 
 namespace testsupport {
 
