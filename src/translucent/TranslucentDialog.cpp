@@ -1,14 +1,12 @@
 #include "translucent/TranslucentDialog.h"
 
 #include "framework/GdiObject.h"
-#include "framework/LoadedLibrary.h"
 #include "translucent/CentredOrigin.h"
+#include "translucent/LayeredWindowApi.h"
 #include "translucent/StandardDialog.h"
 #include "translucent/TranslucentWnd.h"
 
 namespace {
-using UpdateLayeredWindowFn = BOOL(WINAPI*)(HWND, HDC, POINT*, SIZE*, HDC, POINT*, COLORREF,
-                                            BLENDFUNCTION*, DWORD);
 // The surface holds premultiplied pixels; a background kept in the same form is drawn without a
 // conversion on every composition.
 SkinImage Premultiplied(SkinImage image)
@@ -110,8 +108,7 @@ void CTranslucentDialog::DrawSurface(HDC surfaceDc, SIZE size)
 
 void CTranslucentDialog::Present(HDC windowDc, HDC surfaceDc, POINT destination, SIZE size)
 {
-    LoadedLibrary user32(L"User32.DLL");
-    if (auto update = user32.Proc<UpdateLayeredWindowFn>("UpdateLayeredWindow")) {
+    if (auto update = LayeredWindows().updateLayeredWindow) {
         POINT source{0, 0};
         update(m_hWnd, windowDc, &destination, &size, surfaceDc, &source, 0, &m_blend, ULW_ALPHA);
     }

@@ -1,0 +1,10 @@
+#include "translucent/LayeredWindowApi.h"
+
+#include "framework/LoadedLibrary.h"
+
+const LayeredWindowApi& LayeredWindows()
+{
+    static const LoadedLibrary user32(L"User32.DLL");
+    static const LayeredWindowApi api{user32.Proc<UpdateLayeredWindowFn>("UpdateLayeredWindow")};
+    return api;
+}
