@@ -1,9 +1,12 @@
 #include "shell/TrayIcon.h"
 
+#include <cstddef>
+
 #include "resource.h"
 
-// The full record of current systems, balloon and GUID fields included.
-static_assert(sizeof(NOTIFYICONDATAW) == 956);
+// The full record of current systems, balloon and GUID fields included (956 bytes in the 32-bit
+// client).
+static_assert(sizeof(NOTIFYICONDATAW) == offsetof(NOTIFYICONDATAW, hBalloonIcon) + sizeof(HICON));
 
 namespace {
 // The tip starts as the default edition's title in every edition.

@@ -19,7 +19,7 @@ TEST(TrayIcon, TheRecordNamesMessageIconAndTipAndNothingElse)
     TrayIcon tray;
     EXPECT_TRUE(tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, icon));
     const NOTIFYICONDATAW& r = tray.Record();
-    EXPECT_EQ(r.cbSize, 956u);
+    EXPECT_EQ(r.cbSize, sizeof(void*) == 4 ? 956u : 976u);
     EXPECT_EQ(r.hWnd, owner.m_hWnd);
     EXPECT_EQ(r.uID, 128u);
     EXPECT_EQ(r.uFlags, 7u);
