@@ -1,24 +1,25 @@
-// Cost of one composition of the login-sized translucent window (the composed login background,
-// 867 x 606, under six sign and glyph buttons and the loading label), beside the cost of a plain
-// copy of a surface of the same size, and the process's GDI and USER objects before and after
-// many compositions.
+// Cost of presenting the login-sized translucent window (the composed login background, 867 x 606,
+// under six sign and glyph buttons and the loading label): a full ComposeAndPresent and one step of
+// the loading animation, each beside the bare presentation it cannot beat, measured in the same
+// run on a plain layered window of the same size: UpdateLayeredWindow of a prebuilt surface, and
+// UpdateLayeredWindowIndirect of the same surface with the label's rectangle as the dirty
+// rectangle. Then the process's GDI and window objects before and after many of both.
 #include <windows.h>
 
 #include <psapi.h>
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdio>
-#include <functional>
-#include <numeric>
 #include <vector>
 
-#include "edition/EditionProfile.h"
 #include "app/VantorClientApp.h"
+#include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "framework/GdiplusSession.h"
 #include "framework/LoadedLibrary.h"
 #include "resource.h"
+#include "support/BenchFigures.h"
 #include "translucent/StandardDialog.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -26,16 +27,37 @@
 
 namespace {
 
+using bench::Median;
+using bench::TimeEach;
+
 constexpr int rounds = 10000;
+constexpr int blocks = 10; // the kinds of work alternate in blocks, so that a busy spell hits all alike
 constexpr int logoBand = 50;
 
 class LoginSizedDialog : public CTranslucentDialog {
 public:
-    explicit LoginSizedDialog(SkinImage background)
-        : CTranslucentDialog(IDD_LOGIN, std::move(background)), m_frame(LoadPngResource(IDB_LOADING_1))
+    explicit LoginSizedDialog(SkinImage background) : CTranslucentDialog(IDD_LOGIN, std::move(background))
     {
+        for (int id : g_profile.loadingFrameImageIds) {
+            m_frames.push_back(LoadPngResource(static_cast<WORD>(id)));
+        }
     }
     ~LoginSizedDialog() override { DestroyWindow(); }
+
+    // What a tick of the login window's animation timer does.
+    void AnimationStep()
+    {
+        m_frameIndex = (m_frameIndex + 1) % m_frames.size();
+        m_label.SetImage(m_frames[m_frameIndex].get());
+        m_label.RefreshImage();
+    }
+    RECT LabelRect() const
+    {
+        RECT rect{};
+        m_label.GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return rect;
+    }
 
 protected:
     std::unique_ptr<CStandardDialog> CreateCompanionDialog() override { return nullptr; }
@@ -56,46 +78,83 @@ protected:
             const POINT at = g_profile.loginButtonPos[i];
             m_buttons[i].MoveWindow(at.x, at.y + logoBand, rect.right - rect.left, rect.bottom - rect.top);
         }
-        m_label.SetImage(m_frame.get());
+        Gdiplus::Bitmap* frame = m_frames[m_frameIndex].get();
+        m_label.SetImage(frame);
         m_label.MoveWindow(g_profile.loadingLabelPos.x, g_profile.loadingLabelPos.y,
-                           static_cast<int>(m_frame->GetWidth()), static_cast<int>(m_frame->GetHeight()));
+                           static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight()));
         AddRenderChild(&m_label);
     }
 
 private:
     std::array<CTranslucentButton, 6> m_buttons;
     CTranslucentStatic m_label;
-    SkinImage m_frame;
+    std::vector<SkinImage> m_frames;
+    size_t m_frameIndex = 0;
 };
 
-struct Figures {
-    double mean;
-    double median;
-};
-
-Figures Time(int count, const std::function<void()>& work)
-{
-    LARGE_INTEGER frequency{};
-    ::QueryPerformanceFrequency(&frequency);
-    std::vector<double> ms;
-    ms.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        LARGE_INTEGER start{};
-        LARGE_INTEGER end{};
-        ::QueryPerformanceCounter(&start);
-        work();
-        ::QueryPerformanceCounter(&end);
-        ms.push_back(static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
-                     static_cast<double>(frequency.QuadPart));
+// A plain layered window of a given size with a prebuilt surface holding the login background's
+// premultiplied pixels, presented by the window system's calls alone.
+class BareLayeredWindow {
+public:
+    BareLayeredWindow(Gdiplus::Bitmap& picture, POINT origin)
+        : m_origin(origin), m_size{static_cast<LONG>(picture.GetWidth()), static_cast<LONG>(picture.GetHeight())},
+          m_memory(nullptr)
+    {
+        m_hWnd = ::CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, L"Static", L"bare", WS_POPUP, origin.x,
+                                   origin.y, m_size.cx, m_size.cy, nullptr, nullptr, nullptr, nullptr);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_size.cx, -m_size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        m_surface.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        Gdiplus::BitmapData data{};
+        data.Width = static_cast<UINT>(m_size.cx);
+        data.Height = static_cast<UINT>(m_size.cy);
+        data.Stride = 4 * m_size.cx;
+        data.PixelFormat = PixelFormat32bppPARGB;
+        data.Scan0 = bits;
+        Gdiplus::Rect all(0, 0, m_size.cx, m_size.cy);
+        picture.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                         PixelFormat32bppPARGB, &data);
+        picture.UnlockBits(&data);
+        m_selected.emplace(m_memory.Get(), m_surface.Get());
+        PresentAll();
+        ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     }
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    std::nth_element(ms.begin(), ms.begin() + static_cast<std::ptrdiff_t>(ms.size() / 2), ms.end());
-    return Figures{mean, ms[ms.size() / 2]};
-}
+    BareLayeredWindow(const BareLayeredWindow&) = delete;
+    BareLayeredWindow& operator=(const BareLayeredWindow&) = delete;
+    ~BareLayeredWindow()
+    {
+        m_selected.reset();
+        ::DestroyWindow(m_hWnd);
+    }
+
+    void PresentAll()
+    {
+        POINT source{0, 0};
+        ::UpdateLayeredWindow(m_hWnd, nullptr, &m_origin, &m_size, m_memory.Get(), &source, 0, &m_blend, ULW_ALPHA);
+    }
+    void PresentDirty(const RECT& dirty)
+    {
+        POINT source{0, 0};
+        UPDATELAYEREDWINDOWINFO info{sizeof(info), nullptr, nullptr, &m_size, m_memory.Get(), &source, 0,
+                                     &m_blend, ULW_ALPHA, &dirty};
+        ::UpdateLayeredWindowIndirect(m_hWnd, &info);
+    }
+
+private:
+    HWND m_hWnd;
+    POINT m_origin;
+    SIZE m_size;
+    BLENDFUNCTION m_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiObject<HBITMAP> m_surface;
+    MemoryDC m_memory;
+    std::optional<SelectedObject> m_selected;
+};
 
 // GDI objects in use by the process as wine's shared GDI handle table records them (the table
-// PEB.GdiSharedHandleTable points to; wine's entries are 24 bytes with the type byte at offset 14).
-// Wine leaves GetGuiResources unimplemented, so this is the reading that shows a leak there.
+// PEB.GdiSharedHandleTable points to; wine's entries are 24 bytes with the type byte at offset 14
+// in 32- and 64-bit processes alike). Wine leaves GetGuiResources unimplemented, so this is the
+// reading that shows a leak there.
 int WineGdiHandlesInUse()
 {
     LoadedLibrary ntdll(L"ntdll.dll");
@@ -103,8 +162,9 @@ int WineGdiHandlesInUse()
     if (currentPeb == nullptr) {
         return -1;
     }
+    constexpr size_t tableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
     const auto* peb = static_cast<const BYTE*>(currentPeb());
-    const auto* table = *reinterpret_cast<const BYTE* const*>(peb + 0x94);
+    const auto* table = *reinterpret_cast<const BYTE* const*>(peb + tableOffset);
     if (table == nullptr) {
         return -1;
     }
@@ -122,35 +182,27 @@ BOOL CALLBACK CountWindow(HWND hWnd, LPARAM count)
     return TRUE;
 }
 
-void PrintObjects(const char* when)
+struct Objects {
+    int gdi;
+    int windows;
+    unsigned long committedKiB;
+};
+
+Objects CountObjects(const char* when)
 {
     HANDLE process = ::GetCurrentProcess();
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof(memory);
     ::GetProcessMemoryInfo(process, &memory, sizeof(memory));
-    int windows = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&windows));
-    std::printf("%-22s GetGuiResources GDI %lu USER %lu | wine GDI table %d | windows %d | committed %lu KiB\n",
+    Objects objects{WineGdiHandlesInUse(), 0, static_cast<unsigned long>(memory.PagefileUsage / 1024)};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&objects.windows));
+    std::printf("%-8s GetGuiResources GDI %lu USER %lu | wine GDI table %d | windows %d | committed %lu KiB\n",
                 when, ::GetGuiResources(process, GR_GDIOBJECTS), ::GetGuiResources(process, GR_USEROBJECTS),
-                WineGdiHandlesInUse(), windows, static_cast<unsigned long>(memory.PagefileUsage / 1024));
+                objects.gdi, objects.windows, objects.committedKiB);
+    return objects;
 }
 
-Figures TimePlainCopy(int width, int height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    GdiObject<HBITMAP> source(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    GdiObject<HBITMAP> target(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    MemoryDC sourceDc(nullptr);
-    MemoryDC targetDc(nullptr);
-    SelectedObject selectedSource(sourceDc.Get(), source.Get());
-    SelectedObject selectedTarget(targetDc.Get(), target.Get());
-    return Time(rounds, [&] {
-        ::BitBlt(targetDc.Get(), 0, 0, width, height, sourceDc.Get(), 0, 0, SRCCOPY);
-        ::GdiFlush();
-    });
-}
+void Append(std::vector<double>& all, const std::vector<double>& more) { all.insert(all.end(), more.begin(), more.end()); }
 
 } // namespace
 
@@ -163,20 +215,45 @@ int wmain()
         std::printf("could not create the login-sized window\n");
         return 1;
     }
+    // Side by side, so that neither window covers the other while it is presented.
     RECT rect{};
     dialog.GetWindowRect(&rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    std::printf("surface %d x %d, background and 7 children, %d rounds each\n", width, height, rounds);
+    ::OffsetRect(&rect, -rect.left, -rect.top);
+    dialog.MoveWindow(rect.left, rect.top, rect.right, rect.bottom);
+    const RECT label = dialog.LabelRect();
+    std::printf("surface %ld x %ld, background and 7 children, label %ld x %ld; %d rounds each\n",
+                rect.right - rect.left, rect.bottom - rect.top, label.right - label.left, label.bottom - label.top,
+                rounds);
     std::printf("(GetGuiResources reads 0 where the system does not report it, as under wine)\n");
 
-    dialog.ComposeAndPresent(); // warm-up: first use of fonts, codecs and the layered window
-    PrintObjects("before:");
-    const Figures compose = Time(rounds, [&] { dialog.ComposeAndPresent(); });
-    PrintObjects("after:");
-    const Figures copy = TimePlainCopy(width, height);
+    SkinImage floorPicture = app.ComposeLoginBackground();
+    BareLayeredWindow bare(*floorPicture, POINT{rect.right + 20, 0});
 
-    std::printf("ComposeAndPresent   mean %8.3f ms   median %8.3f ms\n", compose.mean, compose.median);
-    std::printf("plain surface copy  mean %8.3f ms   median %8.3f ms   (floor)\n", copy.mean, copy.median);
+    // Warm-up: first use of fonts, codecs and both windows.
+    dialog.ComposeAndPresent();
+    dialog.AnimationStep();
+    bare.PresentAll();
+    bare.PresentDirty(label);
+    const Objects before = CountObjects("before:");
+    std::vector<double> compose, step, bareFull, bareDirty;
+    for (int block = 0; block < blocks; ++block) {
+        Append(compose, TimeEach(rounds / blocks, [&] { dialog.ComposeAndPresent(); }));
+        Append(step, TimeEach(rounds / blocks, [&] { dialog.AnimationStep(); }));
+        Append(bareFull, TimeEach(rounds / blocks / 5, [&] { bare.PresentAll(); }));
+        Append(bareDirty, TimeEach(rounds / blocks / 5, [&] { bare.PresentDirty(label); }));
+    }
+    const Objects after = CountObjects("after:");
+
+    std::printf("medians: ComposeAndPresent %.3f ms, animation step %.3f ms, bare UpdateLayeredWindow %.3f ms, "
+                "bare dirty-rectangle UpdateLayeredWindowIndirect %.3f ms\n",
+                Median(compose), Median(step), Median(bareFull), Median(bareDirty));
+    bench::PrintRow("full ComposeAndPresent (median)", Median(compose), "bare full UpdateLayeredWindow",
+                    Median(bareFull), "ms", "x1.5");
+    bench::PrintRow("one animation step (median)", Median(step), "bare dirty-rectangle presentation of the label",
+                    Median(bareDirty), "ms", "x1.3");
+    bench::PrintRow("GDI objects after 10,000 steps and 10,000 compositions", after.gdi, "before", before.gdi, "",
+                    "=");
+    bench::PrintRow("windows after 10,000 steps and 10,000 compositions", after.windows, "before", before.windows,
+                    "", "=");
     return 0;
 }

@@ -1,16 +1,20 @@
-// Start-up cost of the client, idle cost, and memory, printed as figures.
+// Start-up cost of the client, idle cost, and memory, each beside a floor measured in the same run.
 //
 //   bench_startup [path of VantorClient.exe]
 //
 // - Start-up: time from CreateProcess to the login window's first frame on screen, beside the
 //   same time for this program started in its minimal mode, which only creates and presents a
-//   layered window of the login window's size. Alternating runs, medians and their ratio.
+//   layered window of the login window's size. Alternating runs, medians and their ratio; then a
+//   breakdown of where the client's time goes, from the real start-up run inside this program
+//   with every step timestamped.
 // - Memory: private bytes of the client after start-up, beside the minimal program's. wine leaves
 //   PrivateUsage at 0 and reports the process's private memory as PagefileUsage.
-// - Idle: CPU time of the client over 10 s with the login window shown, and of this program in
-//   its hand-over mode (the real start-up in-process, then the hand-over to the game window) over
-//   10 s after the game window appeared. wine reports no CPU times of other processes, so they
-//   are read from the Unix process behind each one (/proc through wine's Z: drive).
+// - Idle: CPU time over 10 s of the client with the login window shown, beside the minimal program
+//   presenting the label's rectangle every 200 ms (the least an animation of it can cost); and of
+//   this program in its hand-over mode (the real start-up in-process, then the hand-over to the game
+//   window) over 10 s after the game window appeared, beside the idle minimal program. wine
+//   reports no CPU times of other processes, so they are read from the Unix process behind each
+//   one (/proc through wine's Z: drive).
 // Every child is ended through its own exit path (the tray menu's exit command, or WM_CLOSE).
 #include <windows.h>
 
@@ -19,23 +23,30 @@
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/KestrinApp.h"
+#include "browser/PrivateMessages.h"
 #include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
-#include "browser/PrivateMessages.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"
+#include "support/BenchFigures.h"
 
 namespace {
+
+using bench::Median;
+using bench::NowMs;
 
 constexpr int loginWidth = 867;
 constexpr int loginHeight = 606;
 constexpr int runs = 5;
 constexpr DWORD idleMs = 10000;
+constexpr UINT animationMs = 200;
 
 // A child process, ended and closed with the object.
 class Child {
@@ -44,7 +55,7 @@ public:
     {
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        m_started = ::GetTickCount64();
+        m_started = NowMs();
         ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                          &m_process);
     }
@@ -63,11 +74,12 @@ public:
     bool Running() const { return m_process.hProcess != nullptr; }
     DWORD Id() const { return m_process.dwProcessId; }
     HANDLE Handle() const { return m_process.hProcess; }
-    ULONGLONG Started() const { return m_started; }
+    double Started() const { return m_started; }
+    bool WaitForExit() const { return ::WaitForSingleObject(m_process.hProcess, 15000) == WAIT_OBJECT_0; }
 
 private:
     PROCESS_INFORMATION m_process{};
-    ULONGLONG m_started = 0;
+    double m_started = 0;
 };
 
 struct WindowSearch {
@@ -119,11 +131,11 @@ bool ShowsPixels(HWND hWnd)
 // Milliseconds from the child's start to its first presented frame, or -1; `window` receives it.
 double TimeToFirstFrame(const Child& child, HWND& window)
 {
-    const ULONGLONG end = child.Started() + 60000;
-    while (::GetTickCount64() < end) {
+    const double end = child.Started() + 60000;
+    while (NowMs() < end) {
         window = FindVisibleWindow(child.Id(), loginWidth, loginHeight);
         if (window != nullptr && ShowsPixels(window)) {
-            return static_cast<double>(::GetTickCount64() - child.Started());
+            return NowMs() - child.Started();
         }
         ::Sleep(1);
     }
@@ -207,12 +219,6 @@ double PrivateMiB(HANDLE process)
     return static_cast<double>(memory.PagefileUsage) / 1048576;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 std::wstring ThisProgram()
 {
     wchar_t path[MAX_PATH] = {};
@@ -231,49 +237,75 @@ std::wstring DefaultClientPath()
 void ExitClient(HWND login) { ::PostMessageW(login, WM_COMMAND, ID_TRAY_EXIT, 0); }
 
 // ---- minimal mode: one layered window of the login window's size, presented once ------------
-LRESULT CALLBACK MinimalProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        ::PostQuitMessage(0);
-    }
-    return ::DefWindowProcW(hWnd, message, wParam, lParam);
-}
+// With `animate`, it then presents the loading label's rectangle every 200 ms, as a dirty
+// rectangle of the same surface: the least an animation of the label can cost.
+class MinimalWindow {
+public:
+    explicit MinimalWindow(bool animate) : m_animate(animate) {}
 
-int RunMinimal()
-{
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = &MinimalProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"MinimalLayered";
-    ::RegisterClassW(&wc);
-    RECT work{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const POINT origin{work.left + (work.right - work.left - loginWidth) / 2,
-                       work.top + (work.bottom - work.top - loginHeight) / 2};
-    HWND hWnd = ::CreateWindowExW(WS_EX_LAYERED, wc.lpszClassName, L"minimal", WS_POPUP, origin.x, origin.y,
-                                  loginWidth, loginHeight, nullptr, nullptr, wc.hInstance, nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), loginWidth, loginHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    GdiObject<HBITMAP> surface(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    std::fill_n(static_cast<DWORD*>(bits), loginWidth * loginHeight, 0xFF606060u);
+    int Run()
     {
-        WindowDC windowDc(hWnd);
-        MemoryDC memory(windowDc.Get());
-        SelectedObject selected(memory.Get(), surface.Get());
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &Proc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"MinimalLayered";
+        ::RegisterClassW(&wc);
+        RECT work{};
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        m_origin = POINT{work.left + (work.right - work.left - loginWidth) / 2,
+                         work.top + (work.bottom - work.top - loginHeight) / 2};
+        m_hWnd = ::CreateWindowExW(WS_EX_LAYERED, wc.lpszClassName, L"minimal", WS_POPUP, m_origin.x, m_origin.y,
+                                   loginWidth, loginHeight, nullptr, nullptr, wc.hInstance, this);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), loginWidth, loginHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        m_surface.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        std::fill_n(static_cast<DWORD*>(bits), loginWidth * loginHeight, 0xFF606060u);
+        Present(nullptr);
+        ::ShowWindow(m_hWnd, SW_SHOW);
+        if (m_animate) {
+            ::SetTimer(m_hWnd, 1, animationMs, nullptr);
+        }
+        MSG msg;
+        while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            ::DispatchMessageW(&msg);
+        }
+        return 0;
+    }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_NCCREATE) {
+            ::SetWindowLongPtrW(hWnd, GWLP_USERDATA,
+                                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        } else if (message == WM_TIMER) {
+            const POINT at = g_profile.loadingLabelPos;
+            const RECT label{at.x, at.y, at.x + 193, at.y + 25};
+            reinterpret_cast<MinimalWindow*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA))->Present(&label);
+        } else if (message == WM_DESTROY) {
+            ::PostQuitMessage(0);
+        }
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
+    }
+
+    void Present(const RECT* dirty)
+    {
+        MemoryDC memory(nullptr);
+        SelectedObject selected(memory.Get(), m_surface.Get());
         POINT source{0, 0};
         SIZE size{loginWidth, loginHeight};
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ::UpdateLayeredWindow(hWnd, windowDc.Get(), const_cast<POINT*>(&origin), &size, memory.Get(), &source, 0,
-                              &blend, ULW_ALPHA);
+        UPDATELAYEREDWINDOWINFO info{sizeof(info), nullptr, dirty ? nullptr : &m_origin, &size, memory.Get(),
+                                     &source, 0, &blend, ULW_ALPHA, dirty};
+        ::UpdateLayeredWindowIndirect(m_hWnd, &info);
     }
-    ::ShowWindow(hWnd, SW_SHOW);
-    MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        ::DispatchMessageW(&msg);
-    }
-    return 0;
-}
+
+    bool m_animate;
+    HWND m_hWnd = nullptr;
+    POINT m_origin{};
+    GdiObject<HBITMAP> m_surface;
+};
 
 // ---- hand-over mode: the real start-up in this process, then the game window ------------------
 int RunHandOver()
@@ -313,12 +345,174 @@ HWND FindGameWindow(DWORD processId)
     return search.found;
 }
 
-int Measure(const std::wstring& client)
+// ---- breakdown mode: the real start-up in this process, every step timestamped ----------------
+// Steps are seen from outside the client's code: the application's virtual steps, and the login
+// window's and its companion's creation, initialisation and showing through window hooks.
+class Timeline {
+public:
+    static Timeline& Current()
+    {
+        static Timeline timeline;
+        return timeline;
+    }
+    void Mark(const char* step) { m_marks.emplace_back(step, NowMs()); }
+    void Write(const std::wstring& path) const
+    {
+        std::ofstream out(path.c_str());
+        out.setf(std::ios::fixed);
+        out.precision(3);
+        for (const auto& [step, at] : m_marks) {
+            out << at << '\t' << step << '\n';
+        }
+    }
+
+    HWND login = nullptr;
+    HWND companion = nullptr;
+
+private:
+    std::vector<std::pair<std::string, double>> m_marks;
+};
+
+class TimedApp : public CKestrinApp {
+public:
+    void ApplyEditionOverrides() override
+    {
+        Timeline::Current().Mark("application framework ready");
+        CKestrinApp::ApplyEditionOverrides();
+    }
+    SkinImage ComposeLoginBackground() override
+    {
+        SkinImage background = CKestrinApp::ComposeLoginBackground();
+        Timeline::Current().Mark("login background decoded and composed");
+        return background;
+    }
+    void SetUpLoginWindow() override
+    {
+        Timeline::Current().Mark("login window created (Create returned)");
+        CKestrinApp::SetUpLoginWindow();
+        Timeline::Current().Mark("set up: shown, timer started, page requested");
+    }
+
+protected:
+    bool StartGdiplus() override
+    {
+        const bool started = CKestrinApp::StartGdiplus();
+        Timeline::Current().Mark("GDI+ started");
+        return started;
+    }
+};
+
+LRESULT CALLBACK OnCreateWindow(int code, WPARAM wParam, LPARAM lParam)
 {
-    std::printf("client: %ls\n", client.c_str());
-    std::vector<double> clientMs, minimalMs;
-    double clientPrivate = -1, minimalPrivate = -1;
-    double idleLogin = -1;
+    Timeline& timeline = Timeline::Current();
+    if (code == HCBT_CREATEWND &&
+        reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->lpszClass == MAKEINTRESOURCEW(0x8002)) {
+        if (timeline.login == nullptr) {
+            timeline.login = reinterpret_cast<HWND>(wParam);
+            timeline.Mark("login window object made, its creation begins");
+        } else if (timeline.companion == nullptr) {
+            timeline.companion = reinterpret_cast<HWND>(wParam);
+            timeline.Mark("companion creation begins");
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+const char* WindowName(HWND hWnd)
+{
+    const Timeline& timeline = Timeline::Current();
+    return hWnd == timeline.login ? "login window" : hWnd == timeline.companion ? "companion" : nullptr;
+}
+
+LRESULT CALLBACK BeforeMessage(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<CWPSTRUCT*>(lParam);
+    const char* name = WindowName(message->hwnd);
+    if (code == HC_ACTION && name != nullptr) {
+        if (message->message == WM_INITDIALOG) {
+            Timeline::Current().Mark((std::string(name) + ": initialisation begins").c_str());
+        } else if (message->message == WM_SHOWWINDOW && message->wParam != FALSE) {
+            Timeline::Current().Mark((std::string(name) + " shown").c_str());
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK AfterMessage(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* message = reinterpret_cast<CWPRETSTRUCT*>(lParam);
+    const char* name = WindowName(message->hwnd);
+    if (code == HC_ACTION && name != nullptr && message->message == WM_INITDIALOG) {
+        Timeline::Current().Mark((std::string(name) + ": initialisation ends").c_str());
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int RunBreakdown(const std::wstring& marksFile)
+{
+    Timeline::Current().Mark("entry point reached (loader, libraries, static objects)");
+    const DWORD thread = ::GetCurrentThreadId();
+    HHOOK hooks[] = {::SetWindowsHookExW(WH_CBT, &OnCreateWindow, nullptr, thread),
+                     ::SetWindowsHookExW(WH_CALLWNDPROC, &BeforeMessage, nullptr, thread),
+                     ::SetWindowsHookExW(WH_CALLWNDPROCRET, &AfterMessage, nullptr, thread)};
+    TimedApp app;
+    const BOOL started = app.InitInstance();
+    Timeline::Current().Mark("start-up done (desktop shortcut checked)");
+    for (HHOOK hook : hooks) {
+        ::UnhookWindowsHookEx(hook);
+    }
+    Timeline::Current().Write(marksFile);
+    return started ? app.Run() : 2;
+}
+
+// Median time of each step, in the order the steps happen: for each run, each mark's time since
+// the child was started; the screen shows the first frame at the last mark.
+void PrintBreakdown(const std::wstring& marksFile)
+{
+    std::map<std::string, std::vector<double>> at;
+    std::map<std::string, std::vector<double>> order;
+    for (int run = 0; run < runs; ++run) {
+        ::DeleteFileW(marksFile.c_str());
+        Child child(L"\"" + ThisProgram() + L"\" --breakdown \"" + marksFile + L"\"");
+        HWND login = nullptr;
+        const double firstFrame = child.Running() ? TimeToFirstFrame(child, login) : -1;
+        if (login == nullptr) {
+            std::printf("breakdown run %d: no login window appeared\n", run + 1);
+            continue;
+        }
+        ::Sleep(300);
+        ExitClient(login);
+        child.WaitForExit();
+        std::ifstream in(marksFile.c_str());
+        double stamp = 0;
+        std::string step;
+        int index = 0;
+        while (in >> stamp && std::getline(in >> std::ws, step)) {
+            at[step].push_back(stamp - child.Started());
+            order[step].push_back(index++);
+        }
+        at["first frame on screen"].push_back(firstFrame);
+        order["first frame on screen"].push_back(1000);
+    }
+    std::vector<std::pair<double, std::string>> steps;
+    for (const auto& [step, times] : at) {
+        steps.emplace_back(Median(times), step);
+    }
+    std::sort(steps.begin(), steps.end());
+    std::printf("start-up breakdown (median of %d runs of the real start-up in this program; ms since "
+                "CreateProcess, and the step's own cost):\n",
+                runs);
+    double previous = 0;
+    for (const auto& [time, step] : steps) {
+        std::printf("  %7.1f  %+7.1f  %s\n", time, time - previous, step.c_str());
+        std::printf("step\t%s\t%.1f\t%.1f\n", step.c_str(), time - previous, time);
+        previous = time;
+    }
+}
+
+void MeasureStartUp(const std::wstring& client)
+{
+    std::vector<double> clientMs, minimalMs, clientPrivate, minimalPrivate;
     for (int run = 0; run < runs; ++run) {
         {
             Child child(L"\"" + client + L"\"");
@@ -326,10 +520,7 @@ int Measure(const std::wstring& client)
             clientMs.push_back(child.Running() ? TimeToFirstFrame(child, login) : -1);
             if (login != nullptr) {
                 ::Sleep(2000); // start-up settles: the page request has been made
-                clientPrivate = PrivateMiB(child.Handle());
-                if (run == 0) {
-                    idleLogin = IdleCpuMs(UnixProcessOf(client, L""));
-                }
+                clientPrivate.push_back(PrivateMiB(child.Handle()));
                 ExitClient(login);
             }
         }
@@ -339,38 +530,54 @@ int Measure(const std::wstring& client)
             minimalMs.push_back(child.Running() ? TimeToFirstFrame(child, window) : -1);
             if (window != nullptr) {
                 ::Sleep(2000);
-                minimalPrivate = PrivateMiB(child.Handle());
+                minimalPrivate.push_back(PrivateMiB(child.Handle()));
                 ::PostMessageW(window, WM_CLOSE, 0, 0);
             }
         }
         std::printf("run %d: client %.0f ms, minimal %.0f ms\n", run + 1, clientMs.back(), minimalMs.back());
     }
-    const double clientMedian = Median(clientMs);
-    const double minimalMedian = Median(minimalMs);
-    std::printf("start-up to first frame (median of %d): client %.0f ms, minimal layered window %.0f ms, "
-                "ratio %.2f\n",
-                runs, clientMedian, minimalMedian, minimalMedian > 0 ? clientMedian / minimalMedian : 0.0);
-    std::printf("private bytes after start-up: client %.1f MiB, minimal layered window %.1f MiB\n", clientPrivate,
-                minimalPrivate);
-    std::printf("idle CPU over %lu s with the login window shown: %.0f ms\n", idleMs / 1000, idleLogin);
+    bench::PrintRow("start-up to first presented frame (median of 5)", Median(clientMs), "minimal layered window",
+                    Median(minimalMs), "ms", "x1.25");
+    bench::PrintRow("private bytes after start-up", Median(clientPrivate), "minimal layered window",
+                    Median(minimalPrivate), "MiB", "x1.15");
+}
 
-    Child handOver(L"\"" + ThisProgram() + L"\" --handover");
-    HWND game = nullptr;
-    const ULONGLONG end = ::GetTickCount64() + 60000;
-    while (game == nullptr && ::GetTickCount64() < end) {
+// CPU over the idle time of a child started with `argument`, once `find` sees its window; `end`
+// then closes that window's program.
+template <class Find, class End>
+double ChildIdleCpu(const std::wstring& program, const std::wstring& argument, Find find, End end)
+{
+    Child child(L"\"" + program + L"\"" + (argument.empty() ? L"" : L" " + argument));
+    HWND window = nullptr;
+    const double deadline = NowMs() + 60000;
+    while (window == nullptr && NowMs() < deadline) {
         ::Sleep(10);
-        game = FindGameWindow(handOver.Id());
+        window = find(child.Id());
     }
-    if (game == nullptr) {
-        std::printf("idle CPU after the hand-over: no game window appeared\n");
-        ::TerminateProcess(handOver.Handle(), 98);
-        return 1;
+    if (window == nullptr) {
+        ::TerminateProcess(child.Handle(), 98);
+        return -1;
     }
-    ::Sleep(2000);
-    const double idleGame = IdleCpuMs(UnixProcessOf(ThisProgram(), L"--handover"));
-    std::printf("idle CPU over %lu s after the hand-over (game window shown): %.0f ms\n", idleMs / 1000, idleGame);
-    ::PostMessageW(::GetWindow(game, GW_OWNER), WM_COMMAND, ID_TRAY_EXIT, 0);
-    return 0;
+    ::Sleep(2000); // start-up settles
+    const double cpu = IdleCpuMs(UnixProcessOf(program, argument));
+    end(window);
+    return cpu;
+}
+
+void MeasureIdle(const std::wstring& client)
+{
+    const auto layered = [](DWORD id) { return FindVisibleWindow(id, loginWidth, loginHeight); };
+    const auto close = [](HWND window) { ::PostMessageW(window, WM_CLOSE, 0, 0); };
+    const double login = ChildIdleCpu(client, L"", layered, &ExitClient);
+    const double animated = ChildIdleCpu(ThisProgram(), L"--minimal-animate", layered, close);
+    bench::PrintRow("CPU over 10 s idle, login window shown and animating", login,
+                    "minimal window presenting the label every 200 ms", animated, "ms", "x1.3");
+    // The login window owns the game window and ends the run.
+    const double handOver = ChildIdleCpu(ThisProgram(), L"--handover", &FindGameWindow,
+                                         [](HWND game) { ExitClient(::GetWindow(game, GW_OWNER)); });
+    const double idle = ChildIdleCpu(ThisProgram(), L"--minimal", layered, close);
+    bench::PrintRow("CPU over 10 s idle after the hand-over", handOver, "idle minimal layered window", idle, "ms",
+                    "<=10");
 }
 
 } // namespace
@@ -378,11 +585,21 @@ int Measure(const std::wstring& client)
 int wmain(int argc, wchar_t** argv)
 {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
-    if (mode == L"--minimal") {
-        return RunMinimal();
+    if (mode == L"--minimal" || mode == L"--minimal-animate") {
+        return MinimalWindow(mode == L"--minimal-animate").Run();
     }
     if (mode == L"--handover") {
         return RunHandOver();
     }
-    return Measure(argc > 1 ? mode : DefaultClientPath());
+    if (mode == L"--breakdown" && argc > 2) {
+        return RunBreakdown(argv[2]);
+    }
+    const std::wstring client = argc > 1 ? mode : DefaultClientPath();
+    std::printf("client: %ls\n", client.c_str());
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    PrintBreakdown(std::wstring(temp) + L"startup-marks.txt");
+    MeasureStartUp(client);
+    MeasureIdle(client);
+    return 0;
 }

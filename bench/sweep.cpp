@@ -11,6 +11,7 @@
 
 #include "game/CacheCleaning.h"
 #include "game/SweepFolder.h"
+#include "support/BenchFigures.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ constexpr int kFilesPerFolder = 10; // 20,000 files
 constexpr int kCacheEntries = 5000;
 constexpr int kRounds = 3;
 
-double Seconds()
-{
-    LARGE_INTEGER frequency{};
-    LARGE_INTEGER now{};
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&now);
-    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+double Seconds() { return bench::NowMs() / 1000; }
 
 void WriteFiles(const std::wstring& folder)
 {
@@ -131,6 +125,8 @@ void BenchSweep(const std::wstring& base)
                 sweepTotal / shellTotal);
     // On a shared machine the fastest round is the one least disturbed by other work.
     std::printf("best: SweepFolder %.3f s, rd /s /q %.3f s, ratio %.2f\n", sweepBest, shellBest, sweepBest / shellBest);
+    bench::PrintRow("SweepFolder on 2,000 folders of 10 files (mean of 3)", sweepTotal / kRounds,
+                    "cmd /c rd /s /q on an identical tree", shellTotal / kRounds, "s", "-");
 }
 
 int CountUrlCacheEntries()
