@@ -5,6 +5,7 @@
 const LayeredWindowApi& LayeredWindows()
 {
     static const LoadedLibrary user32(L"User32.DLL");
-    static const LayeredWindowApi api{user32.Proc<UpdateLayeredWindowFn>("UpdateLayeredWindow")};
+    static const LayeredWindowApi api{user32.Proc<UpdateLayeredWindowFn>("UpdateLayeredWindow"),
+                                      user32.Proc<UpdateLayeredWindowIndirectFn>("UpdateLayeredWindowIndirect")};
     return api;
 }

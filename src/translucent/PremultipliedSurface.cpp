@@ -1,5 +1,6 @@
 #include "translucent/PremultipliedSurface.h"
 
+#include <algorithm>
 #include <cstring>
 
 PremultipliedSurface::PremultipliedSurface(int width, int height) : m_width(width), m_height(height)
@@ -18,4 +19,23 @@ PremultipliedSurface::PremultipliedSurface(int width, int height) : m_width(widt
         m_pixels = static_cast<std::uint32_t*>(bits);
         std::memset(m_pixels, 0, info.bmiHeader.biSizeImage);
     }
+}
+
+bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture)
+{
+    const int width = std::min(m_width, static_cast<int>(picture.GetWidth()));
+    const int height = std::min(m_height, static_cast<int>(picture.GetHeight()));
+    Gdiplus::Rect area(0, 0, width, height);
+    Gdiplus::BitmapData data{};
+    if (!m_bitmap || width <= 0 || height <= 0 ||
+        picture.LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok) {
+        return false;
+    }
+    ::GdiFlush();
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(Row(y), static_cast<const BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
+                    4 * static_cast<size_t>(width));
+    }
+    picture.UnlockBits(&data);
+    return true;
 }

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <objidl.h>
+#include <gdiplus.h>
+
 #include <cstdint>
 
 #include "framework/GdiObject.h"
@@ -17,12 +20,17 @@ public:
     HBITMAP Handle() const { return m_bitmap.Get(); }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    // Pixel (x, y) counted from the top-left, as 0xAARRGGBB with premultiplied colour.
-    std::uint32_t PixelAt(int x, int y) const
+    // Row y counted from the top: pixels as 0xAARRGGBB with premultiplied colour. Drawing through
+    // GDI must be flushed (GdiFlush) before the memory is read or written directly.
+    std::uint32_t* Row(int y) { return m_pixels + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width); }
+    const std::uint32_t* Row(int y) const
     {
-        return m_pixels[static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width) +
-                        static_cast<size_t>(x)];
+        return m_pixels + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width);
     }
+    std::uint32_t PixelAt(int x, int y) const { return Row(y)[x]; }
+    // Replaces the pixels by the picture's, premultiplied, from the top-left corner; what lies
+    // outside either stays as it is. False when the picture's pixels could not be read.
+    bool CopyPicture(Gdiplus::Bitmap& picture);
 
 private:
     int m_width;

@@ -1,23 +1,14 @@
 #include "translucent/TranslucentDialog.h"
 
-#include "framework/GdiObject.h"
 #include "translucent/CentredOrigin.h"
-#include "translucent/LayeredWindowApi.h"
 #include "translucent/StandardDialog.h"
 #include "translucent/TranslucentWnd.h"
 
 namespace {
-// The surface holds premultiplied pixels; a background kept in the same form is drawn without a
-// conversion on every composition.
-SkinImage Premultiplied(SkinImage image)
+bool Overlap(const RECT& a, const RECT& b)
 {
-    const UINT width = image->GetWidth();
-    const UINT height = image->GetHeight();
-    if (width == 0 || height == 0) {
-        return image;
-    }
-    SkinImage converted(image->Clone(0, 0, static_cast<INT>(width), static_cast<INT>(height), PixelFormat32bppPARGB));
-    return converted && converted->GetLastStatus() == Gdiplus::Ok ? std::move(converted) : std::move(image);
+    RECT common{};
+    return ::IntersectRect(&common, &a, &b) != FALSE;
 }
 } // namespace
 
@@ -27,10 +18,12 @@ BEGIN_MESSAGE_MAP(CTranslucentDialog, CDialog)
     ON_WM_MOVE()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
+    ON_MESSAGE(WM_WINDOWPOSCHANGED, OnWindowPosChanged)
 END_MESSAGE_MAP()
 
 CTranslucentDialog::CTranslucentDialog(UINT templateId, SkinImage background)
-    : CDialog(templateId, nullptr), m_background(Premultiplied(std::move(background)))
+    : CDialog(templateId, nullptr), m_background(std::move(background)),
+      m_size{static_cast<LONG>(m_background->GetWidth()), static_cast<LONG>(m_background->GetHeight())}
 {
 }
 
@@ -47,10 +40,12 @@ void CTranslucentDialog::AddRenderChild(CTranslucentWnd* child)
     m_renderList.push_back(child);
 }
 
-void CTranslucentDialog::RequestRender(CTranslucentWnd*)
+void CTranslucentDialog::RequestRender(CTranslucentWnd* source)
 {
-    if (!m_renderSuspended) {
-        ComposeAndPresent();
+    const RECT rect = ChildRect(*source);
+    ::UnionRect(&m_changed, &m_changed, &rect);
+    if (!m_renderSuspended && CanBeSeen()) {
+        PresentChanges();
     }
 }
 
@@ -63,60 +58,150 @@ BOOL CTranslucentDialog::OnInitDialog()
     return TRUE;
 }
 
-SIZE CTranslucentDialog::BackgroundSize() const
-{
-    return SIZE{static_cast<LONG>(m_background->GetWidth()), static_cast<LONG>(m_background->GetHeight())};
-}
-
 void CTranslucentDialog::ComposeAndPresent()
 {
-    const SIZE size = BackgroundSize();
     ModifyStyleEx(0, WS_EX_LAYERED);
-    WindowDC windowDc(m_hWnd);
-    MemoryDC surfaceDc(windowDc.Get());
-    RECT windowRect{};
-    GetWindowRect(&windowRect);
-    PremultipliedSurface surface(size.cx, size.cy);
-    if (!surface) {
-        return; // the window keeps its previous look
+    m_composeAll = true;
+    if (CanBeSeen()) {
+        PresentChanges();
     }
-    SelectedObject selected(surfaceDc.Get(), surface.Handle());
-    DrawSurface(surfaceDc.Get(), size);
-    Present(windowDc.Get(), surfaceDc.Get(), POINT{windowRect.left, windowRect.top}, size);
-    OnSurfacePresented(surface);
 }
 
-void CTranslucentDialog::DrawSurface(HDC surfaceDc, SIZE size)
+RECT CTranslucentDialog::ChildRect(const CTranslucentWnd& child) const
 {
-    Gdiplus::Graphics graphics(surfaceDc);
+    RECT rect{};
+    child.GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    return rect;
+}
+
+bool CTranslucentDialog::ChildrenMoved() const
+{
+    if (m_composedRects.size() != m_renderList.size()) {
+        return true;
+    }
+    for (size_t i = 0; i < m_renderList.size(); ++i) {
+        const RECT now = ChildRect(*m_renderList[i]);
+        if (!::EqualRect(&now, &m_composedRects[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CTranslucentDialog::CanBeSeen() const { return IsWindowVisible() && !::IsIconic(m_hWnd); }
+
+void CTranslucentDialog::PresentChanges()
+{
+    if (m_composeAll || !m_composed || ChildrenMoved()) {
+        if (!ComposeAll()) {
+            return; // the window keeps its previous look
+        }
+        m_composeAll = false;
+        m_presentAll = true;
+        m_changed = RECT{};
+    }
+    RECT area{};
+    if (!::IsRectEmpty(&m_changed)) {
+        area = Redraw(m_changed);
+    }
+    if (m_presentAll) {
+        Present(nullptr);
+    } else if (!::IsRectEmpty(&area)) {
+        Present(&area);
+    }
+    m_changed = RECT{};
+    m_presentAll = false;
+}
+
+bool CTranslucentDialog::ComposeAll()
+{
+    if (!m_composed) {
+        m_composed.emplace(m_size.cx, m_size.cy);
+        if (!*m_composed || !m_composed->Surface().CopyPicture(*m_background)) {
+            m_composed.reset();
+            return false;
+        }
+        m_background.reset(); // from now on the surface and the underlays hold it
+    }
+    PremultipliedSurface& surface = m_composed->Surface();
+    for (const SurfacePatch& underlay : m_underlays) {
+        underlay.PutBack(surface);
+    }
+    m_composedRects.clear();
+    m_underlays.clear();
+    for (const CTranslucentWnd* child : m_renderList) {
+        m_composedRects.push_back(ChildRect(*child));
+        m_underlays.emplace_back(surface, child->IsDrawn() ? m_composedRects.back() : RECT{});
+    }
+    Gdiplus::Graphics graphics(m_composed->Dc());
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
-    // The background lands 1:1 on a cleared surface: a plain copy gives the same pixels as
-    // blending and resampling would, at a fraction of the cost.
-    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-    graphics.DrawImage(m_background.get(), Gdiplus::Rect(0, 0, size.cx, size.cy));
-    graphics.SetCompositingMode(Gdiplus::CompositingModeSourceOver);
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeDefault);
-    graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeDefault);
     for (CTranslucentWnd* child : m_renderList) {
         if (child->IsDrawn()) {
             child->DrawTo(graphics);
         }
     }
+    return true;
 }
 
-void CTranslucentDialog::Present(HDC windowDc, HDC surfaceDc, POINT destination, SIZE size)
+RECT CTranslucentDialog::Redraw(RECT area)
 {
-    if (auto update = LayeredWindows().updateLayeredWindow) {
-        POINT source{0, 0};
-        update(m_hWnd, windowDc, &destination, &size, surfaceDc, &source, 0, &m_blend, ULW_ALPHA);
+    // A child that reaches into the area is drawn whole, so the area grows to hold it, and with
+    // it every child the grown area reaches. Where no drawn child lies the surface already shows
+    // the background; under the children it comes back from the underlays.
+    std::vector<size_t> reached;
+    for (bool grown = true; grown;) {
+        grown = false;
+        reached.clear();
+        for (size_t i = 0; i < m_renderList.size(); ++i) {
+            if (!m_renderList[i]->IsDrawn() || !Overlap(area, m_composedRects[i])) {
+                continue;
+            }
+            reached.push_back(i);
+            RECT grownArea{};
+            ::UnionRect(&grownArea, &area, &m_composedRects[i]);
+            grown = grown || !::EqualRect(&grownArea, &area);
+            area = grownArea;
+        }
     }
+    PremultipliedSurface& surface = m_composed->Surface();
+    for (size_t i : reached) {
+        m_underlays[i].PutBack(surface);
+    }
+    Gdiplus::Graphics graphics(m_composed->Dc());
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    for (size_t i : reached) {
+        m_renderList[i]->DrawTo(graphics);
+    }
+    const RECT bounds{0, 0, m_size.cx, m_size.cy};
+    ::IntersectRect(&area, &area, &bounds);
+    return area;
+}
+
+void CTranslucentDialog::Present(const RECT* area)
+{
+    const PremultipliedSurface& surface = m_composed->Surface();
+    SIZE size{surface.Width(), surface.Height()};
+    POINT source{0, 0};
+    RECT presented{0, 0, size.cx, size.cy};
+    const UPDATELAYEREDWINDOWINFO dirty{sizeof(dirty), nullptr, nullptr, &size, m_composed->Dc(), &source, 0,
+                                        &m_blend, ULW_ALPHA, area};
+    if (area != nullptr && m_layeredWindows->updateLayeredWindowIndirect != nullptr &&
+        m_layeredWindows->updateLayeredWindowIndirect(m_hWnd, &dirty)) {
+        presented = *area;
+    } else if (m_layeredWindows->updateLayeredWindow != nullptr) {
+        RECT window{};
+        GetWindowRect(&window);
+        POINT destination{window.left, window.top};
+        m_layeredWindows->updateLayeredWindow(m_hWnd, nullptr, &destination, &size, m_composed->Dc(), &source, 0,
+                                              &m_blend, ULW_ALPHA);
+    }
+    OnSurfacePresented(surface, presented);
 }
 
 int CTranslucentDialog::OnCreate(LPCREATESTRUCTW cs)
 {
-    const SIZE size = BackgroundSize();
+    const SIZE size = m_size;
     POINT origin{cs->x, cs->y};
     if (m_centerOnCreate) {
         // Centred by the size the template's framed window would have, although the final
@@ -170,4 +255,20 @@ void CTranslucentDialog::OnLButtonDown(UINT, POINT)
         SendMessage(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
     }
     Default();
+}
+
+// Shown or restored, the window shows its current look at once: what changed while it could not
+// be seen is drawn now, and the whole surface is presented again (a window system may have dropped
+// what was presented while the window was hidden).
+LRESULT CTranslucentDialog::OnWindowPosChanged(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    const bool seen = CanBeSeen();
+    if (seen && !m_seen && (m_composed || m_composeAll)) {
+        m_presentAll = true;
+        m_seen = true;
+        PresentChanges();
+    }
+    m_seen = seen;
+    return result;
 }

@@ -1,19 +1,27 @@
 // A frameless dialog whose whole look is one picture with per-pixel alpha. It never paints
-// through the paint cycle: whenever something changes it composes its background and its image
-// controls into one surface and hands that to the window system as the window's content. Real
-// child windows would never be seen, so the ones that must be seen live in a colour-keyed
+// through the paint cycle: it composes its background and its image controls into one surface,
+// kept for the dialog's life, and hands that surface to the window system as the window's content.
+// A control's change redraws and presents only the control's rectangle; while the window is
+// hidden or minimized nothing is drawn or presented, and it is shown again with its current look.
+// After the first composition the background lives on in the surface itself: where no control
+// lies the surface shows it as it is, and what lies under each control is kept aside.
+// Real child windows would never be seen, so the ones that must be seen live in a colour-keyed
 // companion dialog that this dialog makes, owns and keeps laid over its client area.
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "edition/SkinImages.h"
 #include "framework/Dialog.h"
+#include "translucent/LayeredWindowApi.h"
 #include "translucent/PremultipliedSurface.h"
 #include "translucent/RenderListener.h"
+#include "translucent/SelectedSurface.h"
+#include "translucent/SurfacePatch.h"
 
 class CStandardDialog;
 class CTranslucentWnd;
@@ -26,9 +34,12 @@ public:
 
     // Draws `child` over the background after every child added before it.
     void AddRenderChild(CTranslucentWnd* child);
+    // Redraws the source's rectangle (the whole surface when a child has moved since the last
+    // composition) and presents it once the window can be seen.
     void RequestRender(CTranslucentWnd* source) override;
-    // Composes the background and the drawn children from scratch and presents the result at
-    // the window's current top-left, as the window's complete look.
+    // Composes the background and the drawn children from scratch, and presents the whole surface
+    // at the window's current top-left as the window's complete look, at once or, while the
+    // window cannot be seen, when it is shown.
     void ComposeAndPresent();
 
     BOOL OnInitDialog() override;
@@ -39,28 +50,48 @@ protected:
     virtual std::unique_ptr<CStandardDialog> CreateCompanionDialog() = 0;
     // Gives every image control its pictures, registers it with AddRenderChild and places it.
     virtual void CreateChildWidgets() = 0;
-    // Sees every surface right after it was presented. The screen cannot show alpha exactly
-    // (without compositing it blends over black); this can.
-    virtual void OnSurfacePresented(const PremultipliedSurface&) {}
+    // Sees the surface right after `presented` (client coordinates) was presented from it. The
+    // screen cannot show alpha exactly (without compositing it blends over black); this can.
+    virtual void OnSurfacePresented(const PremultipliedSurface&, const RECT& /*presented*/) {}
 
     int OnCreate(LPCREATESTRUCTW cs);
     BOOL OnEraseBkgnd(HDC dc);
     void OnMove(int x, int y);
     void OnSize(UINT type, int cx, int cy);
     void OnLButtonDown(UINT flags, POINT point);
+    LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
 
     std::unique_ptr<CStandardDialog> m_companion;
     BLENDFUNCTION m_blend{};
-    SkinImage m_background;
+    SkinImage m_background; // until the first composition
     bool m_dragAnywhere = true;
     bool m_centerOnCreate = true;
     bool m_renderSuspended = false;
     std::vector<CTranslucentWnd*> m_renderList; // drawing order; the subclass owns the children
+    const LayeredWindowApi* m_layeredWindows = &LayeredWindows();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    SIZE BackgroundSize() const;
-    void DrawSurface(HDC surfaceDc, SIZE size);
-    void Present(HDC windowDc, HDC surfaceDc, POINT destination, SIZE size);
+    RECT ChildRect(const CTranslucentWnd& child) const;
+    bool ChildrenMoved() const;
+    bool CanBeSeen() const;
+    // Redraws and presents what has changed since the last presentation.
+    void PresentChanges();
+    // Makes the kept surface the pure background again and draws every child on it.
+    bool ComposeAll();
+    // Redraws `area` of the kept surface: the background, then every drawn child that reaches
+    // into it, the area first grown to hold each such child whole. Returns the grown area.
+    RECT Redraw(RECT area);
+    // Presents `area` of the kept surface, or the whole surface at the window's top-left for null.
+    void Present(const RECT* area);
+
+    SIZE m_size;                               // the background's, the window's and the surface's
+    std::optional<SelectedSurface> m_composed; // made by the first composition
+    std::vector<RECT> m_composedRects;         // each child's rectangle at the last composition
+    std::vector<SurfacePatch> m_underlays;     // the background under each drawn child, there
+    RECT m_changed{};                          // redrawn on the next presentation
+    bool m_composeAll = false;                 // the next presentation composes from scratch
+    bool m_presentAll = false;                 // the next presentation presents the whole surface
+    bool m_seen = false;                       // visible and not minimized, as last found
 };

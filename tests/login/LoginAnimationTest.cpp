@@ -1,6 +1,8 @@
 // The download animation on timer 2 and the two-step reveal of the login page.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "LoginWindowFixture.h"
 #include "support/MessagePump.h"
 
@@ -38,6 +40,52 @@ TEST_F(LoginWindowTest, TheAnimationCyclesThroughTheFourFrames)
     EXPECT_NE(p[2].labelPixels, p[3].labelPixels);
     EXPECT_EQ(p[4].labelPixels, p[0].labelPixels);
     EXPECT_EQ(p[5].labelPixels, p[1].labelPixels);
+}
+
+RECT LabelRect(const TestLoginDlg& login)
+{
+    RECT rect{};
+    login.m_loadingLabel.GetWindowRect(&rect);
+    login.ScreenToClient(&rect);
+    return rect;
+}
+
+TEST_F(LoginWindowTest, EachTickPresentsOnlyTheLabel)
+{
+    ASSERT_TRUE(PumpUntil([&] { return login->presented.size() >= 4; }, 3000));
+    const RECT label = LabelRect(*login);
+    for (size_t i = 1; i < login->presented.size(); ++i) {
+        EXPECT_TRUE(::EqualRect(&login->presented[i].area, &label)) << "presentation " << i;
+    }
+}
+
+TEST_F(LoginWindowTest, HiddenOrMinimizedTicksPresentNothingAndShownAgainItShowsTheCurrentFrame)
+{
+    struct Case { const char* name; int hide; int show; };
+    for (const Case& c : {Case{"hidden", SW_HIDE, SW_SHOW}, Case{"minimized", SW_MINIMIZE, SW_RESTORE}}) {
+        SCOPED_TRACE(c.name);
+        // The label's pixels of each frame, as the animation showed them.
+        std::map<unsigned, unsigned> framePixels;
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                for (const auto& p : login->presented) {
+                    framePixels[p.frameIndex] = p.labelPixels;
+                }
+                return framePixels.size() == 4;
+            },
+            3000));
+        login->ShowWindow(c.hide);
+        const size_t presentations = login->presented.size();
+        const unsigned hiddenAt = login->m_loadingFrameIndex;
+        ASSERT_TRUE(PumpUntil([&] { return login->m_loadingFrameIndex == (hiddenAt + 2) % 4; }, 2000))
+            << "the animation goes on";
+        EXPECT_EQ(login->presented.size(), presentations);
+
+        login->ShowWindow(c.show);
+        ASSERT_EQ(login->presented.size(), presentations + 1) << "shown again, it presents at once";
+        EXPECT_EQ(login->presented.back().frameIndex, login->m_loadingFrameIndex);
+        EXPECT_EQ(login->presented.back().labelPixels, framePixels[login->m_loadingFrameIndex]);
+    }
 }
 
 TEST_F(LoginWindowTest, ThePageShowsASecondAfterItIsReady)

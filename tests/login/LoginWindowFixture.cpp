@@ -11,7 +11,7 @@
 
 namespace logintest {
 
-void TestLoginDlg::OnSurfacePresented(const PremultipliedSurface& surface)
+void TestLoginDlg::OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area)
 {
     RECT r{};
     m_loadingLabel.GetWindowRect(&r);
@@ -22,7 +22,7 @@ void TestLoginDlg::OnSurfacePresented(const PremultipliedSurface& surface)
             sum = sum * 31 + surface.PixelAt(x, y);
         }
     }
-    presented.push_back({m_loadingFrameIndex, sum});
+    presented.push_back({m_loadingFrameIndex, sum, area});
 }
 
 void LoginWindowTest::SetUp()

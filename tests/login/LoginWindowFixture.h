@@ -24,6 +24,7 @@ public:
     struct Presented {
         unsigned frameIndex;  // the loading frame the label showed
         unsigned labelPixels; // a checksum of the label's area of the surface
+        RECT area;            // what was presented, in client coordinates
     };
     std::vector<Presented> presented;
 
@@ -31,7 +32,7 @@ public:
     CStandardDialog& Companion() const { return *m_companion; }
 
 protected:
-    void OnSurfacePresented(const PremultipliedSurface& surface) override;
+    void OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area) override;
 };
 
 class LoginWindowTest : public testing::Test {

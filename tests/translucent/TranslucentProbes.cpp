@@ -95,9 +95,10 @@ void ProbeDialog::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_LOADING_LABEL, label);
 }
 
-void ProbeDialog::OnSurfacePresented(const PremultipliedSurface& surface)
+void ProbeDialog::OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area)
 {
     ++compositions;
+    presented.push_back(area);
     last.width = surface.Width();
     last.height = surface.Height();
     last.pixels.resize(static_cast<size_t>(last.width * last.height));

@@ -1,6 +1,6 @@
 // A translucent dialog on template 102 with image controls on its buttons 1000..1005 and label
-// 1011, that counts render requests and compositions and keeps the last presented surface;
-// pictures built in memory for it.
+// 1011, that counts render requests and presentations, and keeps the surface as last presented
+// and the rectangle presented each time; pictures built in memory for it.
 #pragma once
 
 #include <array>
@@ -66,17 +66,19 @@ public:
     std::function<void(HWND)> beforeAttach;  // runs on the dialog window before data exchange
     std::function<void(ProbeDialog&)> setUp; // runs as CreateChildWidgets
     int requests = 0;
-    int compositions = 0;
+    int compositions = 0;        // presentations, whole or in part
+    std::vector<RECT> presented; // client coordinates, one per presentation
     Snapshot last;
     std::vector<UINT> clicks; // ids of BN_CLICKED commands, in order
 
+    using CTranslucentDialog::m_layeredWindows;
     using CTranslucentDialog::m_renderSuspended;
 
 protected:
     std::unique_ptr<CStandardDialog> CreateCompanionDialog() override;
     void CreateChildWidgets() override;
     void DoDataExchange(CDataExchange* dx) override;
-    void OnSurfacePresented(const PremultipliedSurface& surface) override;
+    void OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
