@@ -16,7 +16,7 @@ BEGIN_MESSAGE_MAP(CTranslucentButton, CTranslucentWnd)
 END_MESSAGE_MAP()
 
 CTranslucentButton::CTranslucentButton()
-    : m_textFormat(0, LANG_NEUTRAL), m_font(NewTextFont()), m_textBrush(Gdiplus::Color(0xFF000000))
+    : m_textFormat(0, LANG_NEUTRAL), m_textBrush(Gdiplus::Color(0xFF000000))
 {
     m_textFormat.SetAlignment(Gdiplus::StringAlignmentCenter);
     m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -36,7 +36,7 @@ void CTranslucentButton::SetStateImages(StateImages images)
 
 void CTranslucentButton::DrawTo(Gdiplus::Graphics& graphics)
 {
-    DrawImageAndText(graphics, m_currentImage, *m_font, m_textFormat, m_textBrush);
+    DrawImageAndText(graphics, m_currentImage, m_textFormat, m_textBrush);
 }
 
 void CTranslucentButton::RefreshImage()

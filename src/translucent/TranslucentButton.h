@@ -29,7 +29,6 @@ protected:
     bool m_checked = false;
     bool m_tracking = false;
     Gdiplus::StringFormat m_textFormat;
-    std::unique_ptr<Gdiplus::Font> m_font;
     Gdiplus::SolidBrush m_textBrush;
 
     DECLARE_MESSAGE_MAP()

@@ -3,7 +3,7 @@
 IMPLEMENT_DYNAMIC(CTranslucentStatic, CTranslucentWnd)
 
 CTranslucentStatic::CTranslucentStatic()
-    : m_textFormat(0, LANG_NEUTRAL), m_font(NewTextFont()), m_textBrush(Gdiplus::Color(0xFFFF0000))
+    : m_textFormat(0, LANG_NEUTRAL), m_textBrush(Gdiplus::Color(0xFFFF0000))
 {
     m_textFormat.SetAlignment(Gdiplus::StringAlignmentNear);
     m_textFormat.SetLineAlignment(Gdiplus::StringAlignmentNear);
@@ -17,5 +17,5 @@ void CTranslucentStatic::SetImage(Gdiplus::Image* image)
 
 void CTranslucentStatic::DrawTo(Gdiplus::Graphics& graphics)
 {
-    DrawImageAndText(graphics, m_currentImage, *m_font, m_textFormat, m_textBrush);
+    DrawImageAndText(graphics, m_currentImage, m_textFormat, m_textBrush);
 }

@@ -16,6 +16,5 @@ public:
 protected:
     Gdiplus::Image* m_currentImage = nullptr;
     Gdiplus::StringFormat m_textFormat;
-    std::unique_ptr<Gdiplus::Font> m_font;
     Gdiplus::SolidBrush m_textBrush;
 };

@@ -34,8 +34,7 @@ void CTranslucentWnd::OnEnable(BOOL enable)
 }
 
 void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image,
-                                       const Gdiplus::Font& font, const Gdiplus::StringFormat& format,
-                                       const Gdiplus::Brush& brush) const
+                                       const Gdiplus::StringFormat& format, const Gdiplus::Brush& brush)
 {
     if (image == nullptr) {
         return;
@@ -49,16 +48,18 @@ void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Ima
     graphics.DrawImage(image, layout);
     const std::wstring text = GetWindowText();
     if (!text.empty()) {
-        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
+        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &TextFont(), layout, &format, &brush);
     }
 }
 
-std::unique_ptr<Gdiplus::Font> CTranslucentWnd::NewTextFont()
+const Gdiplus::Font& CTranslucentWnd::TextFont()
 {
-    auto font = std::make_unique<Gdiplus::Font>(L"Arial", 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-    if (font->GetLastStatus() != Gdiplus::Ok) {
-        font = std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f,
-                                               Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    if (!m_font) {
+        m_font = std::make_unique<Gdiplus::Font>(L"Arial", 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        if (m_font->GetLastStatus() != Gdiplus::Ok) {
+            m_font = std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f,
+                                                     Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        }
     }
-    return font;
+    return *m_font;
 }

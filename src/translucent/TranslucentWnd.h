@@ -34,11 +34,10 @@ protected:
     void OnEnable(BOOL enable);
 
     // Draws `image` over the control's rectangle and, when the window has text, the text over it
-    // in the same rectangle. Without an image nothing is drawn, not even the text.
-    void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Gdiplus::Font& font,
-                          const Gdiplus::StringFormat& format, const Gdiplus::Brush& brush) const;
-    // 12-point Arial, or the generic sans-serif family where Arial is missing.
-    static std::unique_ptr<Gdiplus::Font> NewTextFont();
+    // in the same rectangle, in 12-point Arial (or the generic sans-serif family where Arial is
+    // missing). Without an image nothing is drawn, not even the text.
+    void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Gdiplus::StringFormat& format,
+                          const Gdiplus::Brush& brush);
 
     std::array<Gdiplus::Image*, StateCount> m_stateImages{};
     IRenderListener* m_listener = nullptr;
@@ -46,4 +45,11 @@ protected:
     bool m_visible = true;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    const Gdiplus::Font& TextFont();
+
+    // Made when the first text is drawn: a font costs the start-up dearly, and most controls
+    // never show any text.
+    std::unique_ptr<Gdiplus::Font> m_font;
 };
