@@ -12,15 +12,16 @@ SkinImage LoadPngResource(WORD id)
     HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
     const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
 
-    // GDI+ reads the stream lazily for as long as the image lives, so the block is never freed.
     HGLOBAL block = GlobalAlloc(GMEM_FIXED, size);
     if (block != nullptr && bytes != nullptr) {
         std::memcpy(GlobalLock(block), bytes, size);
         GlobalUnlock(block);
     }
+    // GDI+ may read the stream for as long as the image lives and holds a reference to it till
+    // then; the stream frees the block with its last reference.
     ComPtr<IStream> stream;
-    if (block != nullptr) {
-        CreateStreamOnHGlobal(block, FALSE, stream.Put());
+    if (block != nullptr && FAILED(CreateStreamOnHGlobal(block, TRUE, stream.Put()))) {
+        GlobalFree(block);
     }
     return SkinImage(new Gdiplus::Bitmap(stream.Get()));
 }
