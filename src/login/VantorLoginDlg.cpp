@@ -36,9 +36,9 @@ CVantorLoginDlg::CVantorLoginDlg(SkinImage background)
     : CTranslucentDialog(IDD_LOGIN, std::move(background)),
       m_appIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
-    for (int id : g_profile.loadingFrameImageIds) {
-        m_loadingFrames.push_back(LoadPngResource(static_cast<WORD>(id)));
-    }
+    // The first composition shows only the first frame; each other one is decoded when first shown.
+    m_loadingFrames.resize(g_profile.loadingFrameImageIds.size());
+    m_loadingFrames[0] = LoadPngResource(static_cast<WORD>(g_profile.loadingFrameImageIds[0]));
 }
 
 CVantorLoginDlg::~CVantorLoginDlg() = default;
@@ -131,7 +131,11 @@ void CVantorLoginDlg::OnTimer(UINT_PTR id)
 void CVantorLoginDlg::ShowNextLoadingFrame()
 {
     m_loadingFrameIndex = (m_loadingFrameIndex + 1) % m_loadingFrames.size();
-    m_loadingLabel.SetImage(m_loadingFrames[m_loadingFrameIndex].get());
+    SkinImage& frame = m_loadingFrames[m_loadingFrameIndex];
+    if (!frame) {
+        frame = LoadPngResource(static_cast<WORD>(g_profile.loadingFrameImageIds[m_loadingFrameIndex]));
+    }
+    m_loadingLabel.SetImage(frame.get());
     m_loadingLabel.RefreshImage();
 }
 
