@@ -9,7 +9,6 @@
 #include <psapi.h>
 
 #include <array>
-#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "framework/LoadedLibrary.h"
 #include "resource.h"
 #include "support/BenchFigures.h"
+#include "translucent/SelectedSurface.h"
 #include "translucent/StandardDialog.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -92,63 +92,43 @@ private:
     size_t m_frameIndex = 0;
 };
 
-// A plain layered window of a given size with a prebuilt surface holding the login background's
-// premultiplied pixels, presented by the window system's calls alone.
+// A plain layered window of a given size with a prebuilt surface, laid out as the dialog's, holding
+// the login background's premultiplied pixels, presented by the window system's calls alone.
 class BareLayeredWindow {
 public:
     BareLayeredWindow(Gdiplus::Bitmap& picture, POINT origin)
         : m_origin(origin), m_size{static_cast<LONG>(picture.GetWidth()), static_cast<LONG>(picture.GetHeight())},
-          m_memory(nullptr)
+          m_surface(m_size.cx, m_size.cy)
     {
         m_hWnd = ::CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, L"Static", L"bare", WS_POPUP, origin.x,
                                    origin.y, m_size.cx, m_size.cy, nullptr, nullptr, nullptr, nullptr);
-        BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_size.cx, -m_size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        void* bits = nullptr;
-        m_surface.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        Gdiplus::BitmapData data{};
-        data.Width = static_cast<UINT>(m_size.cx);
-        data.Height = static_cast<UINT>(m_size.cy);
-        data.Stride = 4 * m_size.cx;
-        data.PixelFormat = PixelFormat32bppPARGB;
-        data.Scan0 = bits;
-        Gdiplus::Rect all(0, 0, m_size.cx, m_size.cy);
-        picture.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                         PixelFormat32bppPARGB, &data);
-        picture.UnlockBits(&data);
-        m_selected.emplace(m_memory.Get(), m_surface.Get());
+        m_surface.Surface().CopyPicture(picture);
         PresentAll();
         ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     }
     BareLayeredWindow(const BareLayeredWindow&) = delete;
     BareLayeredWindow& operator=(const BareLayeredWindow&) = delete;
-    ~BareLayeredWindow()
-    {
-        m_selected.reset();
-        ::DestroyWindow(m_hWnd);
-    }
+    ~BareLayeredWindow() { ::DestroyWindow(m_hWnd); }
 
     void PresentAll()
     {
         POINT source{0, 0};
-        ::UpdateLayeredWindow(m_hWnd, nullptr, &m_origin, &m_size, m_memory.Get(), &source, 0, &m_blend, ULW_ALPHA);
+        ::UpdateLayeredWindow(m_hWnd, nullptr, &m_origin, &m_size, m_surface.Dc(), &source, 0, &m_blend, ULW_ALPHA);
     }
     void PresentDirty(const RECT& dirty)
     {
         POINT source{0, 0};
-        UPDATELAYEREDWINDOWINFO info{sizeof(info), nullptr, nullptr, &m_size, m_memory.Get(), &source, 0,
+        UPDATELAYEREDWINDOWINFO info{sizeof(info), nullptr, nullptr, &m_size, m_surface.Dc(), &source, 0,
                                      &m_blend, ULW_ALPHA, &dirty};
         ::UpdateLayeredWindowIndirect(m_hWnd, &info);
     }
 
 private:
-    HWND m_hWnd;
+    HWND m_hWnd = nullptr;
     POINT m_origin;
     SIZE m_size;
     BLENDFUNCTION m_blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiObject<HBITMAP> m_surface;
-    MemoryDC m_memory;
-    std::optional<SelectedObject> m_selected;
+    SelectedSurface m_surface;
 };
 
 // GDI objects in use by the process as wine's shared GDI handle table records them (the table

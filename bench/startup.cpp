@@ -44,7 +44,7 @@ using bench::NowMs;
 
 constexpr int loginWidth = 867;
 constexpr int loginHeight = 606;
-constexpr int runs = 5;
+constexpr int runs = 9; // a median of many: the machine may be shared
 constexpr DWORD idleMs = 10000;
 constexpr UINT animationMs = 200;
 
@@ -355,14 +355,14 @@ public:
         static Timeline timeline;
         return timeline;
     }
-    void Mark(const char* step) { m_marks.emplace_back(step, NowMs()); }
+    void Mark(const char* step) { m_marks.push_back({step, NowMs(), PrivateMiB(::GetCurrentProcess())}); }
     void Write(const std::wstring& path) const
     {
         std::ofstream out(path.c_str());
         out.setf(std::ios::fixed);
         out.precision(3);
-        for (const auto& [step, at] : m_marks) {
-            out << at << '\t' << step << '\n';
+        for (const Step& mark : m_marks) {
+            out << mark.at << '\t' << mark.privateMiB << '\t' << mark.name << '\n';
         }
     }
 
@@ -370,7 +370,12 @@ public:
     HWND companion = nullptr;
 
 private:
-    std::vector<std::pair<std::string, double>> m_marks;
+    struct Step {
+        std::string name;
+        double at;
+        double privateMiB;
+    };
+    std::vector<Step> m_marks;
 };
 
 class TimedApp : public CKestrinApp {
@@ -466,11 +471,12 @@ int RunBreakdown(const std::wstring& marksFile)
 }
 
 // Median time of each step, in the order the steps happen: for each run, each mark's time since
-// the child was started; the screen shows the first frame at the last mark.
+// the child was started and the child's private bytes then; the screen shows the first frame at
+// the last mark.
 void PrintBreakdown(const std::wstring& marksFile)
 {
     std::map<std::string, std::vector<double>> at;
-    std::map<std::string, std::vector<double>> order;
+    std::map<std::string, std::vector<double>> privateMiB;
     for (int run = 0; run < runs; ++run) {
         ::DeleteFileW(marksFile.c_str());
         Child child(L"\"" + ThisProgram() + L"\" --breakdown \"" + marksFile + L"\"");
@@ -485,27 +491,27 @@ void PrintBreakdown(const std::wstring& marksFile)
         child.WaitForExit();
         std::ifstream in(marksFile.c_str());
         double stamp = 0;
+        double memory = 0;
         std::string step;
-        int index = 0;
-        while (in >> stamp && std::getline(in >> std::ws, step)) {
+        while (in >> stamp >> memory && std::getline(in >> std::ws, step)) {
             at[step].push_back(stamp - child.Started());
-            order[step].push_back(index++);
+            privateMiB[step].push_back(memory);
         }
         at["first frame on screen"].push_back(firstFrame);
-        order["first frame on screen"].push_back(1000);
     }
     std::vector<std::pair<double, std::string>> steps;
     for (const auto& [step, times] : at) {
         steps.emplace_back(Median(times), step);
     }
     std::sort(steps.begin(), steps.end());
-    std::printf("start-up breakdown (median of %d runs of the real start-up in this program; ms since "
-                "CreateProcess, and the step's own cost):\n",
+    std::printf("start-up breakdown (median of %d runs of the real start-up in this program): ms since "
+                "CreateProcess, the step's own cost, private MiB after it\n",
                 runs);
     double previous = 0;
     for (const auto& [time, step] : steps) {
-        std::printf("  %7.1f  %+7.1f  %s\n", time, time - previous, step.c_str());
-        std::printf("step\t%s\t%.1f\t%.1f\n", step.c_str(), time - previous, time);
+        const double memory = privateMiB.count(step) != 0 ? Median(privateMiB[step]) : 0;
+        std::printf("  %7.1f  %+7.1f  %5.2f  %s\n", time, time - previous, memory, step.c_str());
+        std::printf("step\t%s\t%.1f\t%.1f\t%.2f\n", step.c_str(), time - previous, time, memory);
         previous = time;
     }
 }
@@ -536,9 +542,9 @@ void MeasureStartUp(const std::wstring& client)
         }
         std::printf("run %d: client %.0f ms, minimal %.0f ms\n", run + 1, clientMs.back(), minimalMs.back());
     }
-    bench::PrintRow("start-up to first presented frame (median of 5)", Median(clientMs), "minimal layered window",
-                    Median(minimalMs), "ms", "x1.25");
-    bench::PrintRow("private bytes after start-up", Median(clientPrivate), "minimal layered window",
+    const std::string name = "start-up to first presented frame (median of " + std::to_string(runs) + ")";
+    bench::PrintRow(name.c_str(), Median(clientMs), "minimal layered window", Median(minimalMs), "ms", "x1.25");
+    bench::PrintRow("private bytes 2 s after start-up", Median(clientPrivate), "minimal layered window",
                     Median(minimalPrivate), "MiB", "x1.15");
 }
 
