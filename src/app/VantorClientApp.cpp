@@ -77,9 +77,8 @@ SkinImage CVantorClientApp::ComposeLoginBackground()
     const int width = static_cast<int>(picture->GetWidth());
     const int height = static_cast<int>(picture->GetHeight());
     SkinImage canvas = NewTransparentImage(width, height + loginBackgroundBand);
+    CopyPixels(*picture, Gdiplus::Rect(0, 0, width, height), *canvas, POINT{0, loginBackgroundBand});
     Gdiplus::Graphics graphics(canvas.get());
-    graphics.DrawImage(picture.get(), Gdiplus::Rect(0, loginBackgroundBand, width, height), 0, 0, width, height,
-                       Gdiplus::UnitPixel);
     const int logoWidth = static_cast<int>(logo->GetWidth());
     const int logoHeight = static_cast<int>(logo->GetHeight());
     graphics.DrawImage(logo.get(), Gdiplus::Rect(g_profile.logoPos.x, g_profile.logoPos.y, logoWidth, logoHeight),

@@ -31,16 +31,44 @@ SkinImage NewTransparentImage(int width, int height)
     return SkinImage(new Gdiplus::Bitmap(width, height, PixelFormat32bppARGB));
 }
 
-std::vector<SkinImage> SliceStateFrames(Gdiplus::Image& source)
+void CopyPixels(Gdiplus::Bitmap& picture, Gdiplus::Rect from, Gdiplus::Bitmap& canvas, POINT at)
+{
+    Gdiplus::Rect inPicture;
+    Gdiplus::Rect::Intersect(inPicture, from, Gdiplus::Rect(0, 0, static_cast<INT>(picture.GetWidth()),
+                                                            static_cast<INT>(picture.GetHeight())));
+    const Gdiplus::Rect landing(at.x + inPicture.X - from.X, at.y + inPicture.Y - from.Y, inPicture.Width,
+                                inPicture.Height);
+    Gdiplus::Rect target;
+    if (!Gdiplus::Rect::Intersect(target, landing, Gdiplus::Rect(0, 0, static_cast<INT>(canvas.GetWidth()),
+                                                                 static_cast<INT>(canvas.GetHeight())))) {
+        return;
+    }
+    Gdiplus::Rect source(inPicture.X + target.X - landing.X, inPicture.Y + target.Y - landing.Y, target.Width,
+                         target.Height);
+    Gdiplus::BitmapData read{};
+    Gdiplus::BitmapData write{};
+    if (picture.LockBits(&source, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &read) != Gdiplus::Ok) {
+        return;
+    }
+    if (canvas.LockBits(&target, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &write) == Gdiplus::Ok) {
+        for (UINT y = 0; y < write.Height; ++y) {
+            std::memcpy(static_cast<BYTE*>(write.Scan0) + static_cast<ptrdiff_t>(y) * write.Stride,
+                        static_cast<const BYTE*>(read.Scan0) + static_cast<ptrdiff_t>(y) * read.Stride,
+                        4 * static_cast<size_t>(write.Width));
+        }
+        canvas.UnlockBits(&write);
+    }
+    picture.UnlockBits(&read);
+}
+
+std::vector<SkinImage> SliceStateFrames(Gdiplus::Bitmap& source)
 {
     const int width = static_cast<int>(source.GetWidth());
     const int frameHeight = static_cast<int>(source.GetHeight()) / 3;
     std::vector<SkinImage> frames;
     for (int k = 0; k < 3; ++k) {
         SkinImage frame = NewTransparentImage(width, frameHeight);
-        Gdiplus::Graphics graphics(frame.get());
-        graphics.DrawImage(&source, Gdiplus::Rect(0, 0, width, frameHeight), 0, k * frameHeight, width,
-                           frameHeight, Gdiplus::UnitPixel);
+        CopyPixels(source, Gdiplus::Rect(0, k * frameHeight, width, frameHeight), *frame, POINT{0, 0});
         frames.push_back(std::move(frame));
     }
     return frames;

@@ -21,8 +21,12 @@ using StateImages = std::array<SkinImage, StateCount>;
 SkinImage LoadPngResource(WORD id);
 // Cuts a picture of three vertically stacked frames into three images of a third of its height,
 // top first. Rows left over by the division belong to no frame; the source is untouched.
-std::vector<SkinImage> SliceStateFrames(Gdiplus::Image& source);
+std::vector<SkinImage> SliceStateFrames(Gdiplus::Bitmap& source);
 // The state images of a login button: normal, hover and pressed frames in slots 0, 2 and 3.
 StateImages LoadButtonImages(WORD id);
 // A blank, fully transparent 32-bit ARGB image.
 SkinImage NewTransparentImage(int width, int height);
+// Copies the `from` rectangle of `picture` into `canvas` with its top-left corner at `at`, pixel for
+// pixel: what drawing it over fully transparent pixels gives, without the cost of blending. Parts
+// outside either image are left out.
+void CopyPixels(Gdiplus::Bitmap& picture, Gdiplus::Rect from, Gdiplus::Bitmap& canvas, POINT at);
