@@ -8,6 +8,7 @@
 #include <gdiplus.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "framework/GdiObject.h"
 
@@ -22,7 +23,7 @@ public:
     int Height() const { return m_height; }
     // Row y counted from the top: pixels as 0xAARRGGBB with premultiplied colour. Drawing through
     // GDI must be flushed (GdiFlush) before the memory is read or written directly.
-    std::uint32_t* Row(int y) { return m_pixels + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width); }
+    std::uint32_t* Row(int y) { return const_cast<std::uint32_t*>(std::as_const(*this).Row(y)); }
     const std::uint32_t* Row(int y) const
     {
         return m_pixels + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width);

@@ -7,7 +7,10 @@
 
 class SelectedSurface {
 public:
-    SelectedSurface(int width, int height) : m_surface(width, height), m_dc(nullptr), m_selected(m_dc.Get(), m_surface.Handle()) {}
+    SelectedSurface(int width, int height)
+        : m_surface(width, height), m_dc(nullptr), m_selected(m_dc.Get(), m_surface.Handle())
+    {
+    }
 
     // False when the surface or its DC could not be made.
     explicit operator bool() const { return m_surface && m_dc; }
