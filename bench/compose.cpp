@@ -182,7 +182,10 @@ Objects CountObjects(const char* when)
     return objects;
 }
 
-void Append(std::vector<double>& all, const std::vector<double>& more) { all.insert(all.end(), more.begin(), more.end()); }
+void Append(std::vector<double>& all, const std::vector<double>& more)
+{
+    all.insert(all.end(), more.begin(), more.end());
+}
 
 } // namespace
 

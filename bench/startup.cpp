@@ -564,7 +564,7 @@ double ChildIdleCpu(const std::wstring& program, const std::wstring& argument, F
         ::TerminateProcess(child.Handle(), 98);
         return -1;
     }
-    ::Sleep(2000); // start-up settles
+    ::Sleep(5000); // start-up settles, the hand-over's page requests included
     const double cpu = IdleCpuMs(UnixProcessOf(program, argument));
     end(window);
     return cpu;
