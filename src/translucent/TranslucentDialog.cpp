@@ -258,8 +258,8 @@ void CTranslucentDialog::OnLButtonDown(UINT, POINT)
 }
 
 // Shown or restored, the window shows its current look at once: what changed while it could not
-// be seen is drawn now, and the whole surface is presented again (a window system may have dropped
-// what was presented while the window was hidden).
+// be seen is drawn now, and the whole surface is presented again, since wine puts what a hidden
+// window was given on the screen only once the thread next handles the window system's events.
 LRESULT CTranslucentDialog::OnWindowPosChanged(WPARAM, LPARAM)
 {
     const LRESULT result = Default();

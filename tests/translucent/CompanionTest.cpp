@@ -66,16 +66,6 @@ RECT ClientRectOnScreen(const CWnd& wnd)
     return rect;
 }
 
-testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
-{
-    if (::EqualRect(&actual, &expected)) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
-                                       << actual.bottom << ") instead of (" << expected.left << "," << expected.top
-                                       << ")-(" << expected.right << "," << expected.bottom << ")";
-}
-
 COLORREF ScreenPixel(POINT at)
 {
     HDC screen = ::GetDC(nullptr);

@@ -22,16 +22,6 @@ constexpr RECT whole{0, 0, 400, 300};
 constexpr std::array<Gdiplus::ARGB, 3> frameColours{0x80FF0000, 0xC000FF00, 0x400000FF};
 constexpr Gdiplus::ARGB opaqueColour = 0xFFFFFF00;
 
-testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
-{
-    if (::EqualRect(&actual, &expected)) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
-                                       << actual.bottom << ") instead of (" << expected.left << "," << expected.top
-                                       << ")-(" << expected.right << "," << expected.bottom << ")";
-}
-
 // A background whose colour and alpha vary from pixel to pixel.
 Gdiplus::ARGB BackgroundAt(POINT p)
 {

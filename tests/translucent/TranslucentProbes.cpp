@@ -35,6 +35,16 @@ std::uint32_t Premultiplied(Gdiplus::ARGB colour)
     return result;
 }
 
+testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
+{
+    if (::EqualRect(&actual, &expected)) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
+                                       << actual.bottom << ") instead of (" << expected.left << "," << expected.top
+                                       << ")-(" << expected.right << "," << expected.bottom << ")";
+}
+
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance)
 {
     for (int shift : {24, 16, 8, 0}) {

@@ -3,6 +3,8 @@
 // and the rectangle presented each time; pictures built in memory for it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,8 @@ StateImages SolidStateImages(int width, int height, const std::array<Gdiplus::AR
 std::uint32_t Premultiplied(Gdiplus::ARGB colour);
 // Channels differ by at most `tolerance`.
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance = 1);
+// Equal rectangles, or a message that shows both.
+testing::AssertionResult SameRect(const RECT& actual, const RECT& expected);
 
 struct Snapshot {
     int width = 0;
