@@ -4,7 +4,7 @@
 
 #include "framework/ComPtr.h"
 
-namespace shortcuttest {
+namespace apptest {
 
 namespace {
 const wchar_t shellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
@@ -76,4 +76,4 @@ std::wstring ShortcutTarget(const std::wstring& shortcutPath)
     return target;
 }
 
-} // namespace shortcuttest
+} // namespace apptest

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace shortcuttest {
+namespace apptest {
 
 // COM for the thread, as the client has it after its browser control initialised OLE.
 class ComApartment {
@@ -53,4 +53,4 @@ bool FileExists(const std::wstring& path);
 // The target path stored in the shortcut file, empty when it cannot be read.
 std::wstring ShortcutTarget(const std::wstring& shortcutPath);
 
-} // namespace shortcuttest
+} // namespace apptest
