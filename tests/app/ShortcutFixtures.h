@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "support/UserValueOverride.h"
+
 namespace apptest {
 
 // COM for the thread, as the client has it after its browser control initialised OLE.
@@ -20,16 +22,12 @@ public:
 };
 
 // Points the current user's Desktop at `folder` while it lives; the previous setting returns.
-class DesktopRedirect {
+class DesktopRedirect : public testsupport::UserValueOverride {
 public:
-    explicit DesktopRedirect(const std::wstring& folder);
-    ~DesktopRedirect();
-    DesktopRedirect(const DesktopRedirect&) = delete;
-    DesktopRedirect& operator=(const DesktopRedirect&) = delete;
-
-private:
-    bool m_hadValue = false;
-    std::wstring m_previous;
+    explicit DesktopRedirect(const std::wstring& folder)
+        : UserValueOverride(testsupport::userShellFolders, L"Desktop", folder)
+    {
+    }
 };
 
 // Deletes the file when it goes, whether or not the test created it.
