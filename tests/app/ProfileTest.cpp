@@ -3,6 +3,7 @@
 
 #include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
+#include "support/RectComparison.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ TEST_F(ProfileTest, EditionOverridesExactlyItsEntries)
         EXPECT_EQ(e.loginButtonPos[i].x, defaults.loginButtonPos[i].x) << i;
         EXPECT_EQ(e.loginButtonPos[i].y, defaults.loginButtonPos[i].y) << i;
     }
-    EXPECT_TRUE(EqualRect(&e.loginBrowserRect, &defaults.loginBrowserRect));
+    EXPECT_EQ(e.loginBrowserRect, defaults.loginBrowserRect);
     EXPECT_EQ(e.loadingLabelPos.x, defaults.loadingLabelPos.x);
     EXPECT_EQ(e.loadingLabelPos.y, defaults.loadingLabelPos.y);
     EXPECT_EQ(e.gameWindowSize.width, 1260);
     EXPECT_EQ(e.gameWindowSize.height, 658);
-    EXPECT_TRUE(EqualRect(&e.captionLayout.iconRect, &defaults.captionLayout.iconRect));
+    EXPECT_EQ(e.captionLayout.iconRect, defaults.captionLayout.iconRect);
     EXPECT_EQ(e.captionLayout.settingsOffset.rightMargin, 110);
     EXPECT_EQ(e.clientMarker, L"vantorclient=1");
 }

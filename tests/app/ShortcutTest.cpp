@@ -15,7 +15,7 @@
 #include "support/ScratchFolder.h"
 #include "support/UnixCommand.h"
 
-using namespace shortcuttest;
+using namespace apptest;
 using testsupport::ScratchFolder;
 
 namespace {

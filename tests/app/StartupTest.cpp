@@ -15,7 +15,7 @@
 #include "support/ScriptedBrowserFactory.h"
 #include "support/ScratchFolder.h"
 
-using namespace shortcuttest;
+using namespace apptest;
 using testsupport::ScratchFolder;
 
 namespace {

@@ -5,6 +5,7 @@
 #include "framework/HtmlView.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
+#include "support/RectComparison.h"
 
 using testsupport::ScriptedBrowser;
 using testsupport::ScriptedBrowserFactory;
@@ -81,7 +82,6 @@ std::vector<std::string> CallsAfterHosting(const ScriptedBrowser& browser)
     return {browser.calls.begin() + static_cast<std::ptrdiff_t>(hostingCalls.size()), browser.calls.end()};
 }
 
-bool SameRect(const RECT& a, const RECT& b) { return ::EqualRect(&a, &b) != FALSE; }
 
 TEST_F(HtmlViewTest, HostingActivatesTheControlInPlaceOverTheWholeView)
 {
@@ -90,7 +90,7 @@ TEST_F(HtmlViewTest, HostingActivatesTheControlInPlaceOverTheWholeView)
     EXPECT_EQ(browser.calls, hostingCalls);
     EXPECT_FALSE(browser.siteAnswersDispatch);
     EXPECT_TRUE(browser.HasSink());
-    EXPECT_TRUE(SameRect(browser.activationRect, RECT{0, 0, 400, 300}));
+    EXPECT_EQ(browser.activationRect, (RECT{0, 0, 400, 300}));
     EXPECT_EQ(::GetParent(browser.PageWindow()), view->m_hWnd);
     EXPECT_EQ(browser.frameInfo.hwndFrame, parent.m_hWnd);
     EXPECT_EQ(view->GetBrowser(), static_cast<IWebBrowser2*>(&browser));
@@ -103,10 +103,10 @@ TEST_F(HtmlViewTest, TheControlFollowsTheViewsSize)
     RecordingView* view = CreateView();
     ScriptedBrowser& browser = factory.Last();
     view->MoveWindow(0, 0, 250, 120);
-    EXPECT_TRUE(SameRect(browser.objectRect, RECT{0, 0, 250, 120}));
+    EXPECT_EQ(browser.objectRect, (RECT{0, 0, 250, 120}));
     RECT page{};
     ::GetClientRect(browser.PageWindow(), &page);
-    EXPECT_TRUE(SameRect(page, RECT{0, 0, 250, 120}));
+    EXPECT_EQ(page, (RECT{0, 0, 250, 120}));
     view->DestroyWindow();
 }
 

@@ -10,6 +10,8 @@
 #include "shell/ITrayOwner.h"
 #include "browser/PrivateMessages.h"
 
+namespace browsertest {
+
 struct ReceivedMessage {
     UINT message;
     std::wstring text;
@@ -50,3 +52,5 @@ public:
     TrayIcon tray;
     TrayIcon& GetTrayIcon() override { return tray; }
 };
+
+} // namespace browsertest

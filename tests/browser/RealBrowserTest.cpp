@@ -21,6 +21,8 @@ using testsupport::PumpUntil;
 
 namespace {
 
+using namespace browsertest;
+
 // A second listener on the control's events, to see what the control did after the handler.
 class EventLog final : public IDispatch, private ComRefCount {
 public:

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace browsertest;
+
 bool ShellKnows(NOTIFYICONDATAW record)
 {
     return ::Shell_NotifyIconW(NIM_MODIFY, &record) != FALSE;

@@ -10,16 +10,12 @@
 #include "browser/PrivateMessages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 
 namespace {
 
 using namespace gametest;
 using namespace testsupport;
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 RECT ChildRect(HWND parent, HWND child)
 {

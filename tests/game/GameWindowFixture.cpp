@@ -3,6 +3,7 @@
 #include "edition/EditionProfile.h"
 #include "edition/SkinImages.h"
 #include "framework/GdiObject.h"
+#include "game/CaptionButtonPicture.h"
 #include "browser/PrivateMessages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
@@ -30,31 +31,6 @@ LRESULT MainWindowStandIn::OnToggleVisible(WPARAM, LPARAM)
 {
     ++toggles;
     return 0;
-}
-
-ScreenPixels::ScreenPixels(const RECT& screen)
-    : m_width(screen.right - screen.left), m_height(screen.bottom - screen.top),
-      m_pixels(static_cast<size_t>(m_width) * m_height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    WindowDC screenDc(nullptr);
-    MemoryDC memory(screenDc.Get());
-    void* bits = nullptr;
-    GdiObject<HBITMAP> bitmap(::CreateDIBSection(screenDc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    {
-        SelectedObject selected(memory.Get(), bitmap.Get());
-        ::BitBlt(memory.Get(), 0, 0, m_width, m_height, screenDc.Get(), screen.left, screen.top, SRCCOPY);
-        ::GdiFlush();
-        const auto* pixels = static_cast<const DWORD*>(bits);
-        for (size_t i = 0; i < m_pixels.size(); ++i) {
-            m_pixels[i] = pixels[i] & 0x00FFFFFF;
-        }
-    }
 }
 
 GameWindowTest::GameWindowTest()
@@ -111,16 +87,6 @@ POINT GameWindowTest::CentreOf(CaptionButton button) const
 }
 
 namespace {
-WORD PictureOf(CaptionButton button)
-{
-    switch (button) {
-    case CaptionClose: return IDB_CAPTION_CLOSE;
-    case CaptionMinimize: return IDB_CAPTION_MINIMIZE;
-    case CaptionSettings: return static_cast<WORD>(g_profile.gameSettingsButtonImageId);
-    default: return IDB_CAPTION_HIDE;
-    }
-}
-
 DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
 {
     Gdiplus::Color color;
@@ -131,13 +97,13 @@ DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
 
 int GameWindowTest::ShownFrame(CaptionButton button) const
 {
-    SkinImage picture = LoadPngResource(PictureOf(button));
+    SkinImage picture = LoadPngResource(CaptionButtonPicture(button));
     std::vector<SkinImage> frames = SliceStateFrames(*picture);
     const RECT& inWindow = game->Caption().ButtonRect(button);
     const POINT topLeft = OnScreen(POINT{inWindow.left, inWindow.top});
     const int width = static_cast<int>(frames[0]->GetWidth());
     const int height = static_cast<int>(frames[0]->GetHeight());
-    const ScreenPixels screen(RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
+    const testsupport::ScreenPixels screen(RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
     // Only pixels that are opaque in every frame and tell the frames apart decide.
     for (int k = 0; k < static_cast<int>(frames.size()); ++k) {
         int compared = 0;

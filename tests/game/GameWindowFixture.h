@@ -11,6 +11,7 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "game/GameDlg.h"
+#include "support/ScreenPixels.h"
 #include "support/ScriptedBrowserFactory.h"
 
 namespace gametest {
@@ -27,20 +28,6 @@ public:
 protected:
     LRESULT OnToggleVisible(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
-};
-
-// Screen pixels of a rectangle, rows top first, as 0x00RRGGBB.
-class ScreenPixels {
-public:
-    explicit ScreenPixels(const RECT& screen);
-    DWORD At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-
-private:
-    int m_width;
-    int m_height;
-    std::vector<DWORD> m_pixels;
 };
 
 class GameWindowTest : public testing::Test {

@@ -4,7 +4,7 @@
 
 #include "resource.h"
 
-namespace probes {
+namespace translucenttest {
 
 SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour)
 {
@@ -116,4 +116,4 @@ BOOL ProbeDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     return CTranslucentDialog::OnCommand(wParam, lParam);
 }
 
-} // namespace probes
+} // namespace translucenttest

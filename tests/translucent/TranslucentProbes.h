@@ -14,7 +14,7 @@
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"
 
-namespace probes {
+namespace translucenttest {
 
 // A picture of one colour (0xAARRGGBB, straight alpha).
 SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour);
@@ -83,4 +83,4 @@ private:
     bool m_withCompanion;
 };
 
-} // namespace probes
+} // namespace translucenttest
