@@ -187,7 +187,11 @@ void CGameDlg::RedrawButton(CaptionButton button, ButtonFrame frame)
 
 LRESULT CGameDlg::OnTitleChanged(WPARAM wParam, LPARAM)
 {
-    m_title = *TakeString(wParam);
+    const std::unique_ptr<std::wstring> title = TakeString(UM_TITLE_CHANGED, wParam);
+    if (!title) {
+        return 0;
+    }
+    m_title = *title;
     SetWindowText(m_title.c_str());
     // The caption alone: the title anew and every button back to its normal frame.
     WindowDC dc(m_hWnd, true);

@@ -144,7 +144,10 @@ LRESULT CVantorLoginDlg::OnPageReady(WPARAM, LPARAM)
 
 LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
 {
-    const std::unique_ptr<std::wstring> url = TakeString(wParam);
+    const std::unique_ptr<std::wstring> url = TakeString(UM_OPEN_GAME, wParam);
+    if (!url) {
+        return 0;
+    }
     m_gameOpened = TRUE;
     ShowWindow(SW_HIDE);
     m_companion->ShowWindow(SW_HIDE);

@@ -143,6 +143,27 @@ TEST_F(GameWindowTest, SameTitleAgainRepaintsTheCaptionAndResetsTheButtons)
     EXPECT_NE(blankPixel(), 0u);
 }
 
+// Any program of the user can post the title message. A crash would end the test program, so
+// the messages go to a copy of this test in a child process.
+TEST_F(GameWindowTest, TitleMessagesWithoutAStringOfThisClientChangeNothing)
+{
+    OpenGame();
+    ASSERT_TRUE(PostString(gameHandle, UM_TITLE_CHANGED, L"Harbour watch"));
+    const WPARAM taken = QueuedWParam(gameHandle, UM_TITLE_CHANGED);
+    ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText() == L"Harbour watch"; }));
+    const std::wstring neverPosted = L"Forged title";
+    EXPECT_EXIT(
+        {
+            for (const WPARAM forged : {WPARAM{0}, reinterpret_cast<WPARAM>(&neverPosted), taken}) {
+                game->PostMessage(UM_TITLE_CHANGED, forged);
+            }
+            PumpFor(300);
+            const bool untouched = game->GetWindowText() == L"Harbour watch" && neverPosted == L"Forged title";
+            std::exit(untouched ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(GameWindowTest, LongTitleIsClippedToItsBox)
 {
     OpenGame();
