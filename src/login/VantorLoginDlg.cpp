@@ -120,8 +120,8 @@ void CVantorLoginDlg::OnLinkButton(UINT id)
 void CVantorLoginDlg::OnTimer(UINT_PTR id)
 {
     if (id == revealTimer) {
-        m_companion->ShowWindow(SW_SHOW);
         KillTimer(revealTimer);
+        RevealPage();
     } else if (id == animationTimer) {
         ShowNextLoadingFrame();
     }
@@ -136,10 +136,22 @@ void CVantorLoginDlg::ShowNextLoadingFrame()
 }
 
 // Every completed document restarts the wait, so the page shows a second after the last one.
+// After the hand-over the login page is out of play: it would show over the game, out of reach
+// of the toggle.
 LRESULT CVantorLoginDlg::OnPageReady(WPARAM, LPARAM)
 {
-    SetTimer(revealTimer, revealDelayMs);
+    if (!m_gameOpened) {
+        SetTimer(revealTimer, revealDelayMs);
+    }
     return 0;
+}
+
+// A tick already queued when the hand-over stopped the timer still arrives.
+void CVantorLoginDlg::RevealPage()
+{
+    if (!m_gameOpened) {
+        m_companion->ShowWindow(SW_SHOW);
+    }
 }
 
 LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
@@ -149,6 +161,7 @@ LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
         return 0;
     }
     m_gameOpened = TRUE;
+    KillTimer(revealTimer);
     ShowWindow(SW_HIDE);
     m_companion->ShowWindow(SW_HIDE);
     // A later hand-over reuses the game window: a second one would be out of reach of the tray

@@ -1,7 +1,8 @@
 // The login window and the application's main window: the composed login picture with its four
 // link signs, close and minimize glyphs and the download animation; the login page in the
-// colour-keyed companion, revealed a second after it has loaded; the hand-over to the game
-// window; and, for the whole client, the tray icon, the Ctrl+1 hot key and the one exit path.
+// colour-keyed companion, revealed a second after it has loaded and never after the hand-over;
+// the hand-over to the game window; and, for the whole client, the tray icon, the Ctrl+1 hot key
+// and the one exit path.
 #pragma once
 
 #include <windows.h>
@@ -81,6 +82,7 @@ private:
     void PlaceLoadingLabel();
     void PlaceBrowser();
     void ShowNextLoadingFrame();
+    void RevealPage();
     void OpenGameWindow();
     void ShowTrayMenu();
     void ShowLoginWindows(int command);

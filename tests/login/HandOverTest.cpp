@@ -64,6 +64,40 @@ TEST_F(LoginWindowTest, ALaterHandOverReusesTheGameWindow)
     EXPECT_FALSE(first->IsWindowVisible());
 }
 
+// ---- The login page after the hand-over ----
+
+// Well past the reveal delay of a second.
+constexpr DWORD wellPastTheReveal = 2000;
+
+TEST_F(LoginWindowTest, APageReadyAfterTheHandOverNeverShowsTheCompanion)
+{
+    HandOver(gameUrl);
+    login->PostMessage(UM_PAGE_READY);
+    testsupport::PumpFor(wellPastTheReveal);
+    EXPECT_FALSE(Companion().IsWindowVisible());
+    EXPECT_FALSE(login->IsWindowVisible());
+}
+
+TEST_F(LoginWindowTest, AHandOverDropsThePendingReveal)
+{
+    // The login page completes a document just before it hands over.
+    login->PostMessage(UM_PAGE_READY);
+    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, gameUrl));
+    testsupport::PumpFor(wellPastTheReveal);
+    ASSERT_TRUE(login->m_gameWindow && login->m_gameWindow->IsWindowVisible());
+    EXPECT_FALSE(Companion().IsWindowVisible());
+}
+
+TEST_F(LoginWindowTest, ARevealedPageHiddenByTheToggleStaysHidden)
+{
+    login->PostMessage(UM_PAGE_READY);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 3000));
+    login->SendMessage(UM_TOGGLE_VISIBLE);
+    testsupport::PumpFor(wellPastTheReveal);
+    EXPECT_FALSE(Companion().IsWindowVisible());
+    EXPECT_FALSE(login->IsWindowVisible());
+}
+
 // ---- Hand-overs the client did not post ----
 
 // Any program of the user can post the hand-over message. A crash would end the test program, so
