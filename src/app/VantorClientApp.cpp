@@ -23,6 +23,7 @@ bool CVantorClientApp::StartGdiplus()
 BOOL CVantorClientApp::InitInstance()
 {
     CWinApp::InitInstance();
+    m_ole.emplace();
     AfxEnableControlContainer();
     ApplyEditionOverrides();
     if (!StartGdiplus()) {
@@ -46,6 +47,7 @@ BOOL CVantorClientApp::InitInstance()
 int CVantorClientApp::ExitInstance()
 {
     m_gdiplus.reset();
+    m_ole.reset();
     return CWinApp::ExitInstance();
 }
 

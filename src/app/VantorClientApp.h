@@ -1,5 +1,5 @@
-// The application: carries the edition's web addresses, starts and stops GDI+, and builds the
-// login window, which is the main window for the whole run.
+// The application: carries the edition's web addresses, holds OLE and GDI+ for the run, and
+// builds the login window, which is the main window for the whole run.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 
 #include "edition/SkinImages.h"
 #include "framework/GdiplusSession.h"
+#include "framework/OleSession.h"
 #include "framework/WinApp.h"
 
 class CVantorLoginDlg;
@@ -40,5 +41,8 @@ protected:
     virtual bool StartGdiplus();
 
 private:
+    // For the whole run, whether or not a browser control comes up: the Desktop shortcut needs
+    // COM too.
+    std::optional<OleSession> m_ole;
     std::optional<GdiplusSession> m_gdiplus;
 };

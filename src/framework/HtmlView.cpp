@@ -33,7 +33,6 @@ BOOL CHtmlView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const
 
 bool CHtmlView::CreateControl()
 {
-    m_ole.emplace();
     m_control = CreateWebBrowserObject();
     if (!m_control) {
         return false;
@@ -76,7 +75,6 @@ void CHtmlView::ReleaseControl()
     m_control.Reset();
     m_sink.Reset();
     m_site.Reset();
-    m_ole.reset();
 }
 
 void CHtmlView::OnDestroy()

@@ -7,13 +7,11 @@
 #include <exdisp.h>
 #include <mshtmhst.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/ComPtr.h"
 #include "framework/ConnectionAdvice.h"
-#include "framework/OleSession.h"
 #include "framework/Wnd.h"
 
 class HtmlClientSite;
@@ -25,8 +23,9 @@ public:
     CHtmlView();
     ~CHtmlView() override;
 
-    // Creates the window and the control in it. OLE is initialised on the thread from then on
-    // until the window is destroyed. `context` is accepted for the usual signature and not used.
+    // Creates the window and the control in it; the system's control needs OLE, which the
+    // application holds for its whole run. `context` is accepted for the usual signature and not
+    // used.
     virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                         UINT id, void* context = nullptr);
 
@@ -65,7 +64,6 @@ private:
     bool CreateControl();
     void ReleaseControl();
 
-    std::optional<OleSession> m_ole; // first, so it ends after everything else
     ComPtr<HtmlClientSite> m_site;
     ComPtr<HtmlEventSink> m_sink;
     ComPtr<IOleObject> m_control;

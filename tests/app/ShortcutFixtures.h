@@ -4,22 +4,11 @@
 
 #include <windows.h>
 
-#include <ole2.h>
-
 #include <string>
 
 #include "support/UserValueOverride.h"
 
 namespace apptest {
-
-// COM for the thread, as the client has it after its browser control initialised OLE.
-class ComApartment {
-public:
-    ComApartment() { ::OleInitialize(nullptr); }
-    ~ComApartment() { ::OleUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
 
 // Points the current user's Desktop at `folder` while it lives; the previous setting returns.
 class DesktopRedirect : public testsupport::UserValueOverride {

@@ -5,11 +5,13 @@
 #include <cwctype>
 
 #include "ShortcutFixtures.h"
+#include "framework/OleSession.h"
 #include "shell/DesktopCheck.h"
 #include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 #include "resource.h"
 #include "support/BitmapPixels.h"
+#include "browser/LoginHtmlCtrl.h"
 #include "login/VantorLoginDlg.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
@@ -51,7 +53,7 @@ std::wstring WithFlippedCase(std::wstring text)
 
 class DesktopCheckTest : public testing::Test {
 protected:
-    ComApartment com;
+    OleSession com; // as the application holds it for its run
     const std::wstring programFolder = ModulePath().substr(0, ModulePath().rfind(L'\\'));
     const std::wstring besideProgram = programFolder + L"\\" + ownShortcut;
     FileRemover cleanup{besideProgram};
@@ -209,6 +211,37 @@ TEST_F(StartUpTest, WithoutALoginWindowStartUpEndsBeforeShowingTimingOrNavigatin
         EXPECT_TRUE(browser->navigations.empty());
     }
     EXPECT_FALSE(FileExists(desktop / ownShortcut)) << "start-up ended before the Desktop check";
+}
+
+TEST_F(StartUpTest, WithoutABrowserControlTheShortcutIsStillWritten)
+{
+    browsers.available = false;
+    app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.loginDialog->LoginBrowser().GetBrowser(), nullptr);
+    EXPECT_TRUE(app.loginDialog->IsWindowVisible());
+    EXPECT_EQ(ShortcutTarget(desktop / ownShortcut), ModulePath());
+}
+
+HRESULT ApartmentOfThisThread()
+{
+    APTTYPE type{};
+    APTTYPEQUALIFIER qualifier{};
+    return ::CoGetApartmentType(&type, &qualifier);
+}
+
+TEST_F(StartUpTest, OleIsUpFromStartUpToExitWhateverTheBrowserControlsDo)
+{
+    ASSERT_EQ(ApartmentOfThisThread(), CO_E_NOTINITIALIZED) << "an earlier test left OLE up";
+    browsers.available = false;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(ApartmentOfThisThread(), S_OK);
+    app.loginDialog->DestroyWindow();
+    EXPECT_EQ(ApartmentOfThisThread(), S_OK) << "the windows are gone, the run is not over";
+    delete app.loginDialog;
+    app.loginDialog = nullptr;
+    app.ExitInstance();
+    EXPECT_EQ(ApartmentOfThisThread(), CO_E_NOTINITIALIZED);
 }
 
 } // namespace

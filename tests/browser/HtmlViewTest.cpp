@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/HtmlView.h"
+#include "framework/OleSession.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
 #include "support/RectComparison.h"
@@ -154,24 +155,24 @@ HRESULT ApartmentOfThisThread(APTTYPE& type)
     return ::CoGetApartmentType(&type, &qualifier);
 }
 
-TEST_F(HtmlViewTest, OleIsUpOnTheThreadFromTheFirstViewUntilItsWindowGoes)
+// OLE belongs to the application for its whole run: a view neither starts it (so nothing comes
+// to depend on a view having been made) nor ends it.
+TEST_F(HtmlViewTest, AViewLeavesOleToTheApplication)
 {
     APTTYPE type{};
     ASSERT_EQ(ApartmentOfThisThread(type), CO_E_NOTINITIALIZED) << "an earlier test left OLE up";
     MemberView first;
     ASSERT_TRUE(first.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 50, 50}, &parent, 1));
-    EXPECT_EQ(ApartmentOfThisThread(type), S_OK);
-    EXPECT_TRUE(type == APTTYPE_STA || type == APTTYPE_MAINSTA);
-    const HRESULT again = ::OleInitialize(nullptr);
-    EXPECT_EQ(again, S_FALSE); // already up
-    if (SUCCEEDED(again)) {
-        ::OleUninitialize();
-    }
-    MemberView second;
-    ASSERT_TRUE(second.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 50, 50}, &parent, 2));
+    EXPECT_EQ(ApartmentOfThisThread(type), CO_E_NOTINITIALIZED);
     first.DestroyWindow();
-    EXPECT_EQ(ApartmentOfThisThread(type), S_OK) << "the second view still needs it";
-    second.DestroyWindow();
+    {
+        OleSession application;
+        MemberView second;
+        ASSERT_TRUE(second.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 50, 50}, &parent, 2));
+        second.DestroyWindow();
+        EXPECT_EQ(ApartmentOfThisThread(type), S_OK);
+        EXPECT_TRUE(type == APTTYPE_STA || type == APTTYPE_MAINSTA);
+    }
     EXPECT_EQ(ApartmentOfThisThread(type), CO_E_NOTINITIALIZED);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ComRefCount.h"
 #include "framework/ConnectionAdvice.h"
 #include "framework/Dialog.h"
+#include "framework/OleSession.h"
 #include "framework/WinApp.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
@@ -80,6 +81,7 @@ protected:
         CLoginHtmlCtrl browser;
     };
 
+    OleSession ole; // the system's control needs it, as the application holds it
     CWinApp app;
     MessageRecorder login;
     Companion companion;
