@@ -15,6 +15,7 @@
 #include "edition/SkinImages.h"
 #include "shell/ITrayOwner.h"
 #include "browser/PrivateMessages.h"
+#include "login/ToggleTable.h"
 #include "shell/TrayIcon.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -85,7 +86,7 @@ private:
     void RevealPage();
     void OpenGameWindow();
     void ShowTrayMenu();
-    void ShowLoginWindows(int command);
+    void RunToggleAction(ToggleAction action);
 
     CVantorStdDlg* m_loginCompanion = nullptr; // m_companion, as its own class
 };

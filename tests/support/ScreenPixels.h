@@ -14,6 +14,7 @@ public:
     DWORD At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    bool operator==(const ScreenPixels& other) const = default;
 
 private:
     int m_width;
