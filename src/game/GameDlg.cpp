@@ -57,6 +57,9 @@ CGameDlg::~CGameDlg() = default;
 BOOL CGameDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // The system minimizes only windows that say they can be (taskbar button, Win+M, Win+Down);
+    // without a caption neither style shows.
+    ModifyStyle(0, WS_MINIMIZEBOX | WS_SYSMENU);
     SetWindowText(m_title.c_str());
     m_browser.CreateFromPlaceholder(IDC_GAME_BROWSER, this);
     m_toolTip.Create(this, 0);

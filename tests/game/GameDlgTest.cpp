@@ -254,6 +254,32 @@ TEST_F(GameKeysTest, F5RefreshesCompletelyAndGoesOn)
     EXPECT_EQ(level.lVal, REFRESH_COMPLETELY);
 }
 
+// ---- Minimized and restored by the system ----
+
+TEST_F(GameWindowTest, TheSystemMinimizesAndRestoresItWithItsCaptionIntact)
+{
+    OpenGame();
+    // The taskbar button, Win+M and Win+Down minimize only windows that allow it.
+    EXPECT_EQ(game->GetStyle() & (WS_MINIMIZEBOX | WS_SYSMENU), static_cast<DWORD>(WS_MINIMIZEBOX | WS_SYSMENU));
+    EXPECT_EQ(game->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX), 0u) << "still borderless";
+    ASSERT_TRUE(MovePointerTo(POINT{WindowRect().left - 50, WindowRect().bottom + 20}));
+    PumpFor(100);
+    const RECT before = WindowRect();
+    const RECT caption{before.left, before.top, before.right, before.top + 24};
+    const ScreenPixels shown(caption);
+
+    game->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    ASSERT_TRUE(PumpUntil([&] { return game->IsIconic() != FALSE; }));
+    PumpFor(100);
+    ASSERT_FALSE(ScreenPixels(caption) == shown) << "the caption left the screen";
+
+    game->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    ASSERT_TRUE(PumpUntil([&] { return !game->IsIconic(); }));
+    EXPECT_TRUE(WindowRect() == before);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(caption) == shown; }));
+    EXPECT_EQ(ShownFrame(CaptionClose), 0);
+}
+
 // ---- Ending ----
 
 TEST_F(GameWindowTest, CloseMessageEndsTheApplicationThroughTheMainWindow)
