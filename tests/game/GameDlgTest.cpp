@@ -2,6 +2,8 @@
 // it ends the application.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameWindowFixture.h"
 #include "support/StepsOnTimer.h"
 #include "support/SyntheticInput.h"
@@ -252,6 +254,42 @@ TEST_F(GameKeysTest, F5RefreshesCompletelyAndGoesOn)
     const VARIANT& level = Browser().refreshLevels[0].Value();
     EXPECT_EQ(level.vt, VT_I4);
     EXPECT_EQ(level.lVal, REFRESH_COMPLETELY);
+}
+
+// The real control claims keys for itself, ahead of the window's key filter in the walk from the
+// focused window up. F5 and Tab must reach the game window's filter all the same.
+class ClaimingControlKeysTest : public GameKeysTest {
+protected:
+    void SetUp() override
+    {
+        GameKeysTest::SetUp();
+        Browser().acceleratorAnswer = S_OK;
+    }
+    bool Claimed(WPARAM key) const
+    {
+        const std::vector<WPARAM>& claimed = factory.created.back()->keysClaimed;
+        return std::find(claimed.begin(), claimed.end(), key) != claimed.end();
+    }
+};
+
+TEST_F(ClaimingControlKeysTest, F5StillRefreshesCompletely)
+{
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return !Browser().refreshLevels.empty(); }));
+    PumpFor(100);
+    ASSERT_EQ(Browser().refreshLevels.size(), 1u);
+    EXPECT_EQ(Browser().refreshLevels[0].Value().lVal, REFRESH_COMPLETELY);
+    EXPECT_FALSE(Claimed(VK_F5)) << "the control never had it for a refresh of its own";
+}
+
+TEST_F(ClaimingControlKeysTest, TabStillReachesNeitherDialogNorPage)
+{
+    PressKey(VK_TAB);
+    PressKey('A'); // claimed by the control: the Tab would have been by now
+    ASSERT_TRUE(PumpUntil([&] { return Claimed('A'); }));
+    EXPECT_FALSE(Claimed(VK_TAB));
+    EXPECT_FALSE(PageGotKey(VK_TAB));
+    EXPECT_EQ(::GetFocus(), page);
 }
 
 // ---- Minimized and restored by the system ----

@@ -229,6 +229,9 @@ HRESULT ScriptedBrowser::SetObjectRects(LPCRECT position, LPCRECT)
 HRESULT ScriptedBrowser::TranslateAccelerator(LPMSG msg)
 {
     acceleratorsOffered.push_back(msg->message);
+    if (acceleratorAnswer == S_OK && msg->message == WM_KEYDOWN) {
+        keysClaimed.push_back(msg->wParam);
+    }
     return acceleratorAnswer;
 }
 

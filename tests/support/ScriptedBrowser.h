@@ -47,7 +47,10 @@ public:
     OLEINPLACEFRAMEINFO frameInfo{};
     RECT objectRect{};                       // the last SetObjectRects
     std::vector<UINT> acceleratorsOffered;   // messages passed to TranslateAccelerator
+    // S_OK claims every key offered, as the real control does with its own keys (F5 for its
+    // own refresh, Tab to move between the fields of the page).
     HRESULT acceleratorAnswer = S_FALSE;
+    std::vector<WPARAM> keysClaimed;         // virtual keys of the key presses it claimed
     // Messages the page window received, in order.
     std::vector<MSG> pageMessages;
 
