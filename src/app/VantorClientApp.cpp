@@ -7,6 +7,7 @@
 #include "edition/LoginBackground.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "login/LoginLayout.h"
+#include "login/RunningClient.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"
 
@@ -23,6 +24,13 @@ bool CVantorClientApp::StartGdiplus()
 BOOL CVantorClientApp::InitInstance()
 {
     CWinApp::InitInstance();
+    m_instance.emplace();
+    if (!m_instance->Owned()) {
+        // The player started the client again: the running one comes forward, and this start
+        // ends before it has made a window, a tray icon, a hot key or a shortcut.
+        RunningClient::BringForward();
+        return FALSE;
+    }
     m_ole.emplace();
     AfxEnableControlContainer();
     ApplyEditionOverrides();
@@ -48,6 +56,7 @@ int CVantorClientApp::ExitInstance()
 {
     m_gdiplus.reset();
     m_ole.reset();
+    m_instance.reset();
     return CWinApp::ExitInstance();
 }
 

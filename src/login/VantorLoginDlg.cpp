@@ -6,12 +6,15 @@
 #include "game/GameDlg.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "login/LoginLayout.h"
+#include "login/RunningClient.h"
 #include "login/VantorStdDlg.h"
 #include "resource.h"
 
 namespace {
 // Sent to every top-level window when the shell's taskbar comes back after a restart.
 const UINT taskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
+// A second start of the client asks for the current window.
+const UINT bringForward = RunningClient::BringForwardMessage();
 
 constexpr UINT revealDelayMs = 1000;
 } // namespace
@@ -30,6 +33,7 @@ BEGIN_MESSAGE_MAP(CVantorLoginDlg, CTranslucentDialog)
     ON_COMMAND(ID_TRAY_SHOWHIDE, OnTrayShowHide)
     ON_COMMAND(ID_TRAY_EXIT, OnExit)
     ON_REGISTERED_MESSAGE(taskbarCreated, OnTaskbarCreated)
+    ON_REGISTERED_MESSAGE(bringForward, OnBringForward)
 END_MESSAGE_MAP()
 
 CVantorLoginDlg::CVantorLoginDlg(SkinImage background)
@@ -61,6 +65,7 @@ BOOL CVantorLoginDlg::OnInitDialog()
     PlaceBrowser();
     ::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
     m_trayIcon.Add(m_hWnd, UM_TRAY_NOTIFY, m_appIcon);
+    RunningClient::Mark(m_hWnd);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/Menu.h"
 #include "game/GameDlg.h"
+#include "login/RunningClient.h"
 #include "login/ToggleTable.h"
 #include "translucent/StandardDialog.h"
 #include "resource.h"
@@ -12,6 +13,7 @@ BOOL CVantorLoginDlg::DestroyWindow()
 {
     ::UnregisterHotKey(m_hWnd, m_hotKeyId);
     m_trayIcon.Remove();
+    RunningClient::Unmark(m_hWnd);
     return CTranslucentDialog::DestroyWindow();
 }
 
@@ -61,6 +63,13 @@ LRESULT CVantorLoginDlg::OnToggleVisible(WPARAM, LPARAM)
 {
     const bool shown = m_gameOpened ? IsShown(*m_gameWindow) : IsShown(*this);
     RunToggleAction(ChooseToggleAction(m_gameOpened, shown));
+    return 0;
+}
+
+// What the toggle shows, whatever is in view now: a second start never hides the client.
+LRESULT CVantorLoginDlg::OnBringForward(WPARAM, LPARAM)
+{
+    RunToggleAction(ChooseToggleAction(m_gameOpened, false));
     return 0;
 }
 

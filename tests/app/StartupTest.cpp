@@ -12,7 +12,10 @@
 #include "resource.h"
 #include "support/BitmapPixels.h"
 #include "browser/LoginHtmlCtrl.h"
+#include "login/RunningClient.h"
 #include "login/VantorLoginDlg.h"
+#include "app/SingleInstance.h"
+#include "framework/KernelHandle.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
 #include "support/ScratchFolder.h"
@@ -116,6 +119,8 @@ protected:
         if (app.loginDialog != nullptr) {
             app.loginDialog->DestroyWindow();
             delete app.loginDialog; // the application keeps it for the process's whole life
+            app.loginDialog = nullptr;
+            app.m_pMainWnd = nullptr;
         }
         MSG quit;
         while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -242,6 +247,139 @@ TEST_F(StartUpTest, OleIsUpFromStartUpToExitWhateverTheBrowserControlsDo)
     app.loginDialog = nullptr;
     app.ExitInstance();
     EXPECT_EQ(ApartmentOfThisThread(), CO_E_NOTINITIALIZED);
+}
+
+// ---- One client per session ----
+
+// The session's lock as another client would hold it: owned by a thread of its own, because a
+// thread that owns a mutex may always take it again. `Release` lets go as a client that exits;
+// `Abandon` ends the thread without letting go, as a client that was killed. The handle kept
+// here keeps the mutex alive afterwards, as the installer's look at it would.
+class OtherClientsLock {
+public:
+    OtherClientsLock()
+        : m_taken(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_letGo(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          m_mutex(::CreateMutexW(nullptr, FALSE, SingleInstance::mutexName))
+    {
+        m_thread = KernelHandle(::CreateThread(nullptr, 0, &Hold, this, 0, nullptr));
+        ::WaitForSingleObject(m_taken.get(), 5000);
+    }
+    OtherClientsLock(const OtherClientsLock&) = delete;
+    OtherClientsLock& operator=(const OtherClientsLock&) = delete;
+    ~OtherClientsLock() { Release(); }
+
+    void Release() { End(true); }
+    void Abandon() { End(false); }
+
+private:
+    void End(bool release)
+    {
+        m_release = release;
+        ::SetEvent(m_letGo.get());
+        ::WaitForSingleObject(m_thread.get(), 5000);
+    }
+    static DWORD WINAPI Hold(void* context)
+    {
+        auto* self = static_cast<OtherClientsLock*>(context);
+        ::WaitForSingleObject(self->m_mutex.get(), INFINITE);
+        ::SetEvent(self->m_taken.get());
+        ::WaitForSingleObject(self->m_letGo.get(), INFINITE);
+        if (self->m_release) {
+            ::ReleaseMutex(self->m_mutex.get());
+        }
+        return 0;
+    }
+
+    KernelHandle m_taken;
+    KernelHandle m_letGo;
+    KernelHandle m_mutex;
+    KernelHandle m_thread;
+    bool m_release = true;
+};
+
+// The running client's login window as a second start finds it, counting the requests it gets.
+class RunningClientStandIn : public CWnd {
+public:
+    RunningClientStandIn()
+    {
+        CreateEx(0, nullptr, L"running client", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        RunningClient::Mark(m_hWnd);
+    }
+    ~RunningClientStandIn() override
+    {
+        RunningClient::Unmark(m_hWnd);
+        DestroyWindow();
+    }
+    int requests = 0;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RunningClient::BringForwardMessage()) {
+            ++requests;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+BOOL CALLBACK CountOwnWindows(HWND hWnd, LPARAM lParam)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hWnd, &process);
+    if (process == ::GetCurrentProcessId()) {
+        ++*reinterpret_cast<int*>(lParam);
+    }
+    return TRUE;
+}
+
+int OwnWindowCount()
+{
+    int count = 0;
+    ::EnumWindows(&CountOwnWindows, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+bool HotKeyFree()
+{
+    if (!::RegisterHotKey(nullptr, 0x7002, MOD_CONTROL, '1')) {
+        return false;
+    }
+    ::UnregisterHotKey(nullptr, 0x7002);
+    return true;
+}
+
+TEST_F(StartUpTest, ASecondStartBringsTheRunningClientForwardAndMakesNothingOfItsOwn)
+{
+    app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+    OtherClientsLock running;
+    RunningClientStandIn standIn;
+    const int windowsBefore = OwnWindowCount();
+
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.ExitInstance(), 0) << "the exit code";
+
+    EXPECT_EQ(app.loginDialog, nullptr);
+    EXPECT_EQ(OwnWindowCount(), windowsBefore) << "no window, so no tray icon either";
+    EXPECT_TRUE(HotKeyFree());
+    EXPECT_TRUE(browsers.created.empty());
+    EXPECT_FALSE(FileExists(desktop / ownShortcut));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return standIn.requests == 1; }));
+}
+
+TEST_F(StartUpTest, ALockTheLastClientLeftBehindDoesNotBlockTheNextStart)
+{
+    for (const bool killed : {true, false}) {
+        OtherClientsLock last;
+        if (killed) {
+            last.Abandon();
+        } else {
+            last.Release();
+        }
+        app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+        ASSERT_TRUE(app.InitInstance()) << (killed ? "killed" : "ended");
+        EXPECT_TRUE(app.loginDialog->IsWindowVisible());
+        TearDown();
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Bringing the client back into view: the toggle restores a minimized window where it was, with
-// its picture.
+// its picture, and a second start shows the current window the same way.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "LoginWindowFixture.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "game/GameDlg.h"
+#include "login/RunningClient.h"
 #include "support/MessagePump.h"
 #include "support/ScreenPixels.h"
 #include "support/SyntheticInput.h"
@@ -97,6 +100,48 @@ TEST_F(LoginWindowTest, MinimizedByItsCaptionButtonCtrlOneBringsTheGameBackWithI
     EXPECT_FALSE(login->IsWindowVisible());
     EXPECT_TRUE(SameRect(RectOf(game), before));
     EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(caption) == shown; })) << "the skinned caption is back";
+}
+
+// How the player may have left a window before starting the client again.
+struct LeftAs {
+    const char* name;
+    std::function<void(CWnd& window, CWnd& main)> leave;
+};
+
+const LeftAs leftAs[] = {
+    {"in view", [](CWnd&, CWnd&) {}},
+    {"minimized", [](CWnd& window, CWnd&) { window.ShowWindow(SW_MINIMIZE); }},
+    {"hidden by the toggle", [](CWnd&, CWnd& main) { main.SendMessage(UM_TOGGLE_VISIBLE); }},
+};
+
+TEST_F(LoginWindowTest, ASecondStartShowsTheLoginWindowsHoweverTheyWereLeft)
+{
+    for (const LeftAs& c : leftAs) {
+        c.leave(*login, *login);
+        ASSERT_TRUE(RunningClient::BringForward()) << c.name;
+        EXPECT_TRUE(PumpUntil([&] { return InView(*login) && Companion().IsWindowVisible(); })) << c.name;
+    }
+}
+
+TEST_F(LoginWindowTest, AfterTheHandOverASecondStartShowsTheGameWindowHoweverItWasLeft)
+{
+    HandOver(gameUrl);
+    CGameDlg& game = *login->m_gameWindow;
+    for (const LeftAs& c : leftAs) {
+        c.leave(game, *login);
+        ASSERT_TRUE(RunningClient::BringForward()) << c.name;
+        EXPECT_TRUE(PumpUntil([&] { return InView(game); })) << c.name;
+        EXPECT_FALSE(login->IsWindowVisible()) << c.name;
+        EXPECT_FALSE(Companion().IsWindowVisible()) << c.name;
+    }
+}
+
+TEST_F(LoginWindowTest, TheLoginWindowIsFoundByASecondStartUntilItGoes)
+{
+    EXPECT_EQ(RunningClient::FindMarkedWindow(), login->m_hWnd);
+    login->DestroyWindow();
+    EXPECT_EQ(RunningClient::FindMarkedWindow(), nullptr);
+    EXPECT_FALSE(RunningClient::BringForward());
 }
 
 } // namespace
