@@ -63,8 +63,12 @@ BOOL CVantorLoginDlg::OnInitDialog()
     SetIcon(m_appIcon, TRUE);
     SetIcon(m_appIcon, FALSE);
     PlaceBrowser();
-    ::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
+    const bool hotKeyTaken = !::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
     m_trayIcon.Add(m_hWnd, UM_TRAY_NOTIFY, m_appIcon);
+    if (hotKeyTaken) {
+        // The tray still toggles; the player learns why Ctrl+1 does not.
+        m_trayIcon.ShowBalloon(g_profile.titleText, g_profile.hotKeyTakenText);
+    }
     RunningClient::Mark(m_hWnd);
     return TRUE;
 }

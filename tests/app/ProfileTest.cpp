@@ -33,6 +33,7 @@ TEST_F(ProfileTest, EditionOverridesExactlyItsEntries)
     EXPECT_EQ(e.titleText, L"Saltreach");
     EXPECT_EQ(e.refreshText, L"Refresh (F5)");
     EXPECT_EQ(e.clearCacheText, L"Clear cache");
+    EXPECT_EQ(e.hotKeyTakenText, L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.");
 
     // Everything else stays the default edition's.
     EXPECT_EQ(e.loginButtonCtrlIds, defaults.loginButtonCtrlIds);

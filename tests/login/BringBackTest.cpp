@@ -1,13 +1,16 @@
 // Bringing the client back into view: the toggle restores a minimized window where it was, with
-// its picture, and a second start shows the current window the same way.
+// its picture; a second start shows the current window the same way; and with Ctrl+1 taken by
+// another program the client still starts and says so once.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "LoginWindowFixture.h"
+#include "edition/EditionProfile.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "game/GameDlg.h"
 #include "login/RunningClient.h"
+#include "resource.h"
 #include "support/MessagePump.h"
 #include "support/ScreenPixels.h"
 #include "support/SyntheticInput.h"
@@ -142,6 +145,41 @@ TEST_F(LoginWindowTest, TheLoginWindowIsFoundByASecondStartUntilItGoes)
     login->DestroyWindow();
     EXPECT_EQ(RunningClient::FindMarkedWindow(), nullptr);
     EXPECT_FALSE(RunningClient::BringForward());
+}
+
+TEST_F(LoginWindowTest, WithCtrlOneFreeNoBalloonIsShown)
+{
+    EXPECT_STREQ(login->m_trayIcon.Record().szInfo, L"");
+}
+
+// Another registration of Ctrl+1 is there before the login window asks for it.
+class HotKeyHeldElsewhereTest : public LoginWindowTest {
+protected:
+    static constexpr int heldId = 0x7001;
+    void SetUp() override
+    {
+        ASSERT_TRUE(::RegisterHotKey(nullptr, heldId, MOD_CONTROL, '1'));
+        LoginWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        LoginWindowTest::TearDown();
+        ::UnregisterHotKey(nullptr, heldId);
+    }
+};
+
+TEST_F(HotKeyHeldElsewhereTest, TheClientStartsAndItsTrayIconSaysWhyCtrlOneDoesNothing)
+{
+    EXPECT_TRUE(login->IsWindowVisible());
+    EXPECT_TRUE(TrayIconShown(login->m_trayIcon));
+    const NOTIFYICONDATAW& record = login->m_trayIcon.Record();
+    EXPECT_EQ(std::wstring(record.szInfo), g_profile.hotKeyTakenText);
+    EXPECT_EQ(std::wstring(record.szInfoTitle), g_profile.titleText);
+    EXPECT_EQ(record.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP))
+        << "shown once: an icon added again after a taskbar restart brings no balloon";
+    // The tray still toggles.
+    login->SendMessage(UM_TRAY_NOTIFY, IDR_MAINFRAME, WM_LBUTTONDOWN);
+    EXPECT_TRUE(PumpUntil([&] { return !login->IsWindowVisible(); }));
 }
 
 } // namespace
