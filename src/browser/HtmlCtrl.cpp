@@ -13,7 +13,11 @@ BOOL CHtmlCtrl::CreateFromPlaceholder(UINT id, CWnd* parent)
     placeholder.GetWindowRect(&rect);
     parent->ScreenToClient(&rect);
     placeholder.DestroyWindow();
-    return Create(nullptr, nullptr, style, rect, parent, id, nullptr);
+    if (!Create(nullptr, nullptr, style, rect, parent, id, nullptr)) {
+        return FALSE;
+    }
+    SetSilent(TRUE);
+    return TRUE;
 }
 
 HRESULT CHtmlCtrl::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*)

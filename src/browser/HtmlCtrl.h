@@ -1,6 +1,6 @@
 // A browser view used as an ordinary child control of a dialog: created in place of a static
 // placeholder of the template, a member of its dialog, without context menu, 3-D border or
-// scroll bars.
+// scroll bars, and silent about script errors.
 #pragma once
 
 #include "framework/HtmlView.h"
