@@ -8,6 +8,7 @@
 #include "game/CacheCleaning.h"
 #include "game/FitSizeToWorkArea.h"
 #include "game/SettingsMenu.h"
+#include "browser/PopupBrowserWnd.h"
 #include "browser/PrivateMessages.h"
 #include "resource.h"
 
@@ -15,6 +16,7 @@ IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_WM_CLOSE()
+    ON_WM_SHOWWINDOW()
     ON_COMMAND(IDOK, OnOK)
     ON_MESSAGE(UM_TITLE_CHANGED, OnTitleChanged)
     ON_WM_LBUTTONDOWN()
@@ -268,6 +270,13 @@ void CGameDlg::OnClose()
 {
     Default();
     DestroyMainWindow();
+}
+
+// The game page's popups hide and show with the game.
+void CGameDlg::OnShowWindow(BOOL show, UINT)
+{
+    CPopupBrowserWnd::ShowOwnedBy(m_hWnd, show);
+    Default();
 }
 
 void CGameDlg::OnOK()

@@ -39,6 +39,7 @@ protected:
     void OnOK() override;
 
     void OnClose();
+    void OnShowWindow(BOOL show, UINT status);
     LRESULT OnTitleChanged(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT flags, POINT p);
     void OnLButtonDblClk(UINT flags, POINT p);
