@@ -57,6 +57,7 @@ struct EditionProfile {
     std::wstring titleText = L"Brinehold";
     std::wstring refreshText = L"刷新（F5）";
     std::wstring clearCacheText = L"清理缓存";
+    std::wstring muteText = L"静音";
 
     const std::wstring& closeText() const { return captionTips[TipClose]; }
     const std::wstring& minimizeText() const { return captionTips[TipMinimize]; }
