@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/DesktopCheck.h"
+#include "shell/DocumentMode.h"
 #include "edition/EditionProfile.h"
 #include "edition/LoginBackground.h"
 #include "browser/LoginHtmlCtrl.h"
@@ -24,6 +25,7 @@ BOOL CVantorClientApp::InitInstance()
 {
     CWinApp::InitInstance();
     AfxEnableControlContainer();
+    DeclareDocumentMode(); // a failure leaves the old document mode, nothing worse
     ApplyEditionOverrides();
     if (!StartGdiplus()) {
         return FALSE; // nothing can be drawn: end before any window exists
