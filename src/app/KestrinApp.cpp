@@ -31,6 +31,7 @@ void CKestrinApp::ApplyEditionOverrides()
     p.titleText = L"Saltreach";
     p.refreshText = L"Refresh (F5)";
     p.clearCacheText = L"Clear cache";
+    p.muteText = L"Tắt tiếng";
     p.hotKeyTakenText = L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.";
     p.logoImageId = IDB_LOGO_ED;
     p.logoPos = {300, 10};

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "shell/DesktopCheck.h"
+#include "shell/DocumentMode.h"
 #include "edition/EditionProfile.h"
 #include "edition/LoginBackground.h"
 #include "browser/LoginHtmlCtrl.h"
@@ -33,6 +34,7 @@ BOOL CVantorClientApp::InitInstance()
     }
     m_ole.emplace();
     AfxEnableControlContainer();
+    DeclareDocumentMode(); // a failure leaves the old document mode, nothing worse
     ApplyEditionOverrides();
     if (!StartGdiplus()) {
         return FALSE; // nothing can be drawn: end before any window exists

@@ -57,6 +57,7 @@ struct EditionProfile {
     std::wstring titleText = L"Brinehold";
     std::wstring refreshText = L"刷新（F5）";
     std::wstring clearCacheText = L"清理缓存";
+    std::wstring muteText = L"静音";
     // The tray balloon when another program holds Ctrl+1 at start-up.
     std::wstring hotKeyTakenText = L"Ctrl+1 已被其他程序占用，请单击托盘图标显示或隐藏窗口。";
 

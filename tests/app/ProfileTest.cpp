@@ -33,6 +33,7 @@ TEST_F(ProfileTest, EditionOverridesExactlyItsEntries)
     EXPECT_EQ(e.titleText, L"Saltreach");
     EXPECT_EQ(e.refreshText, L"Refresh (F5)");
     EXPECT_EQ(e.clearCacheText, L"Clear cache");
+    EXPECT_EQ(e.muteText, L"Tắt tiếng");
     EXPECT_EQ(e.hotKeyTakenText, L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.");
 
     // Everything else stays the default edition's.
@@ -61,6 +62,7 @@ TEST_F(ProfileTest, DefaultEditionTexts)
     EXPECT_EQ(d.titleText, L"Brinehold");
     EXPECT_EQ(d.refreshText, L"\u5237\u65b0\uff08F5\uff09"); // full-width parentheses
     EXPECT_EQ(d.clearCacheText, L"清理缓存");
+    EXPECT_EQ(d.muteText, L"静音");
 }
 
 TEST_F(ProfileTest, TheBaseApplicationHasNoAddressesAndChangesNothing)

@@ -4,6 +4,7 @@
 
 #include <cwctype>
 
+#include "BrowserEmulationKey.h"
 #include "ShortcutFixtures.h"
 #include "framework/OleSession.h"
 #include "shell/DesktopCheck.h"
@@ -166,6 +167,39 @@ TEST_F(StartUpTest, ShowsTheLoginWindowAnimatesItAndRequestsTheLoginPage)
     EXPECT_EQ(browsers.Last().navigations[0].url, app.clientUrl);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return login->m_loadingFrameIndex != 0; }, 1000)) << "timer 2 runs";
     EXPECT_TRUE(FileExists(desktop / ownShortcut));
+}
+
+TEST_F(StartUpTest, DeclaresTheDocumentModeBeforeTheFirstBrowserControl)
+{
+    const std::wstring own = OwnExecutableName();
+    DeleteEmulationValue(own);
+    std::vector<std::optional<DWORD>> modeAtEachControl;
+    WebBrowserFactory scripted = SetWebBrowserFactory(nullptr);
+    SetWebBrowserFactory([&] {
+        modeAtEachControl.push_back(ReadDocumentMode(own));
+        return scripted();
+    });
+    const BOOL started = app.InitInstance();
+    SetWebBrowserFactory(std::move(scripted));
+
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(modeAtEachControl.empty());
+    EXPECT_EQ(modeAtEachControl[0], 11001u);
+    EXPECT_EQ(ReadDocumentMode(own), 11001u);
+    DeleteEmulationValue(own);
+}
+
+TEST_F(StartUpTest, AKeyThatCannotBeWrittenLeavesStartUpGoing)
+{
+    const std::wstring own = OwnExecutableName();
+    DeleteEmulationValue(own);
+    {
+        const ReadOnlyEmulationKey locked;
+        ASSERT_TRUE(app.InitInstance());
+    }
+    EXPECT_TRUE(app.loginDialog->IsWindowVisible());
+    EXPECT_EQ(browsers.created.size(), 1u);
+    EXPECT_EQ(ReadDocumentMode(own), std::nullopt);
 }
 
 // Refuses to make any dialog window, as a system out of window resources would.

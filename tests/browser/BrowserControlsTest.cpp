@@ -122,6 +122,20 @@ TEST_F(BrowserControlsTest, HostInfoGainsExactlyNoHelpMenuNoBorderAndNoScrollBar
     EXPECT_EQ(dialog.browser.OnGetHostInfo(nullptr), S_OK);
 }
 
+TEST_F(BrowserControlsTest, BothBrowsersAreSilentAboutScriptErrorsAndSetNothingElse)
+{
+    BrowserDialog<CLoginHtmlCtrl> login(IDD_COMPANION);
+    ASSERT_TRUE(login.browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, &login));
+    ScriptedBrowser& loginControl = factory.Last();
+    BrowserDialog<CGameHtmlCtrl> game(IDD_GAME);
+    ASSERT_TRUE(game.browser.CreateFromPlaceholder(IDC_GAME_BROWSER, &game));
+    for (const ScriptedBrowser* control : {&loginControl, &factory.Last()}) {
+        EXPECT_EQ(control->silent, VARIANT_TRUE);
+        EXPECT_EQ(control->registeredAsBrowser, VARIANT_FALSE);
+        EXPECT_EQ(control->calls, (std::vector<std::string>{"SetClientSite", "DoVerb -5", "Advise", "put_Silent -1"}));
+    }
+}
+
 TEST_F(BrowserControlsTest, TheContextMenuIsRefused)
 {
     BrowserDialog<CHtmlCtrl> dialog(IDD_COMPANION);

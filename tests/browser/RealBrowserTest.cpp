@@ -90,6 +90,14 @@ protected:
     ConnectionAdvice logged;
 };
 
+TEST_F(RealBrowserTest, TheSystemControlIsSilent)
+{
+    ASSERT_TRUE(created);
+    VARIANT_BOOL silent = VARIANT_FALSE;
+    ASSERT_EQ(companion.browser.GetBrowser()->get_Silent(&silent), S_OK);
+    EXPECT_EQ(silent, VARIANT_TRUE);
+}
+
 // Nothing listens on this port: a navigation that goes ahead fails and is reported.
 const wchar_t closedPort[] = L"http://127.0.0.1:9/";
 
