@@ -2,6 +2,7 @@
 
 #include "edition/WebAddresses.h"
 #include "edition/EditionProfile.h"
+#include "resource.h"
 
 CKestrinApp::CKestrinApp()
 {
@@ -17,12 +18,12 @@ CKestrinApp::~CKestrinApp() = default;
 void CKestrinApp::ApplyEditionOverrides()
 {
     EditionProfile& p = g_profile;
-    p.loadingFrameImageIds = {1290, 1300, 1310, 1320};
-    p.loginButtonImageIds[0] = 1360;
-    p.loginButtonImageIds[1] = 1350;
-    p.loginButtonImageIds[2] = 1330;
-    p.loginButtonImageIds[3] = 1340;
-    p.gameSettingsButtonImageId = 1370;
+    p.loadingFrameImageIds = {IDB_LOADING_ED_1, IDB_LOADING_ED_2, IDB_LOADING_ED_3, IDB_LOADING_ED_4};
+    p.loginButtonImageIds[0] = IDB_SIGN_HOME_ED;
+    p.loginButtonImageIds[1] = IDB_SIGN_TOPUP_ED;
+    p.loginButtonImageIds[2] = IDB_SIGN_FORUM_ED;
+    p.loginButtonImageIds[3] = IDB_SIGN_SUPPORT_ED;
+    p.gameSettingsButtonImageId = IDB_CAPTION_SETTINGS_ED;
     p.captionTips[TipClose] = L"Thoát";
     p.captionTips[TipMinimize] = L"Giảm thiểu";
     p.captionTips[TipSettings] = L"Cài đặt";
@@ -30,6 +31,8 @@ void CKestrinApp::ApplyEditionOverrides()
     p.titleText = L"Saltreach";
     p.refreshText = L"Refresh (F5)";
     p.clearCacheText = L"Clear cache";
-    p.logoImageId = 138;
+    p.muteText = L"Tắt tiếng";
+    p.hotKeyTakenText = L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.";
+    p.logoImageId = IDB_LOGO_ED;
     p.logoPos = {300, 10};
 }

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "shell/DesktopCheck.h"
+#include "shell/DocumentMode.h"
 #include "edition/EditionProfile.h"
 #include "edition/LoginBackground.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "login/LoginLayout.h"
+#include "login/RunningClient.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"
 
@@ -23,7 +25,16 @@ bool CVantorClientApp::StartGdiplus()
 BOOL CVantorClientApp::InitInstance()
 {
     CWinApp::InitInstance();
+    m_instance.emplace();
+    if (!m_instance->Owned()) {
+        // The player started the client again: the running one comes forward, and this start
+        // ends before it has made a window, a tray icon, a hot key or a shortcut.
+        RunningClient::BringForward();
+        return FALSE;
+    }
+    m_ole.emplace();
     AfxEnableControlContainer();
+    DeclareDocumentMode(); // a failure leaves the old document mode, nothing worse
     ApplyEditionOverrides();
     if (!StartGdiplus()) {
         return FALSE; // nothing can be drawn: end before any window exists
@@ -46,6 +57,8 @@ BOOL CVantorClientApp::InitInstance()
 int CVantorClientApp::ExitInstance()
 {
     m_gdiplus.reset();
+    m_ole.reset();
+    m_instance.reset();
     return CWinApp::ExitInstance();
 }
 

@@ -1,12 +1,15 @@
-// The application: carries the edition's web addresses, starts and stops GDI+, and builds the
-// login window, which is the main window for the whole run.
+// The application: carries the edition's web addresses, keeps the session to one client, holds
+// OLE and GDI+ for the run, and builds the login window, which is the main window for the whole
+// run.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "app/SingleInstance.h"
 #include "edition/SkinImages.h"
 #include "framework/GdiplusSession.h"
+#include "framework/OleSession.h"
 #include "framework/WinApp.h"
 
 class CVantorLoginDlg;
@@ -40,5 +43,9 @@ protected:
     virtual bool StartGdiplus();
 
 private:
+    std::optional<SingleInstance> m_instance;
+    // For the whole run, whether or not a browser control comes up: the Desktop shortcut needs
+    // COM too.
+    std::optional<OleSession> m_ole;
     std::optional<GdiplusSession> m_gdiplus;
 };

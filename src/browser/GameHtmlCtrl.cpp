@@ -17,3 +17,11 @@ void CGameHtmlCtrl::OnTitleChange(const std::wstring& text)
     }
     CHtmlCtrl::OnTitleChange(text);
 }
+
+BOOL CGameHtmlCtrl::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_F5 || msg->wParam == VK_TAB)) {
+        return FALSE;
+    }
+    return CHtmlCtrl::PreTranslateMessage(msg);
+}

@@ -1,5 +1,7 @@
 #include "browser/HtmlCtrl.h"
 
+#include "browser/PopupBrowserWnd.h"
+
 IMPLEMENT_DYNAMIC(CHtmlCtrl, CHtmlView)
 
 BOOL CHtmlCtrl::CreateFromPlaceholder(UINT id, CWnd* parent)
@@ -13,7 +15,11 @@ BOOL CHtmlCtrl::CreateFromPlaceholder(UINT id, CWnd* parent)
     placeholder.GetWindowRect(&rect);
     parent->ScreenToClient(&rect);
     placeholder.DestroyWindow();
-    return Create(nullptr, nullptr, style, rect, parent, id, nullptr);
+    if (!Create(nullptr, nullptr, style, rect, parent, id, nullptr)) {
+        return FALSE;
+    }
+    SetSilent(TRUE);
+    return TRUE;
 }
 
 HRESULT CHtmlCtrl::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*)
@@ -27,4 +33,10 @@ HRESULT CHtmlCtrl::OnGetHostInfo(DOCHOSTUIINFO* info)
         info->dwFlags |= DOCHOSTUIFLAG_DISABLE_HELP_MENU | DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
     }
     return S_OK;
+}
+
+void CHtmlCtrl::OnNewWindow2(IDispatch** newWindow, BOOL*)
+{
+    // When no popup can be made, the control falls back to a window of its own, outside the client.
+    CPopupBrowserWnd::Open(::GetAncestor(m_hWnd, GA_ROOT), newWindow);
 }

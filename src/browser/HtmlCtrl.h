@@ -1,6 +1,7 @@
 // A browser view used as an ordinary child control of a dialog: created in place of a static
 // placeholder of the template, a member of its dialog, without context menu, 3-D border or
-// scroll bars.
+// scroll bars, and silent about script errors. Pages that open a new window get a client popup
+// owned by the control's dialog.
 #pragma once
 
 #include "framework/HtmlView.h"
@@ -14,6 +15,7 @@ public:
 
     HRESULT OnShowContextMenu(DWORD menuId, POINT* point, IUnknown* commandTarget, IDispatch* object) override;
     HRESULT OnGetHostInfo(DOCHOSTUIINFO* info) override;
+    void OnNewWindow2(IDispatch** newWindow, BOOL* cancel) override;
 
 protected:
     // The control is a member of its dialog, never deleted with its window.

@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "resource.h"
+
 struct Size2 {
     int width;
     int height;
@@ -34,11 +36,13 @@ enum CaptionTip { TipClose, TipMinimize, TipSettings, TipHide };
 
 struct EditionProfile {
     // Login window: home-page, top-up, forum and support signs, then close and minimize glyphs.
-    std::array<int, 6> loginButtonImageIds{133, 130, 136, 134, 132, 135};
-    int gameSettingsButtonImageId = 170;
-    std::array<int, 6> loginButtonCtrlIds{1000, 1001, 1002, 1003, 1004, 1005};
-    int logoImageId = 149;
-    std::array<int, 4> loadingFrameImageIds{151, 152, 153, 154};
+    std::array<int, 6> loginButtonImageIds{IDB_SIGN_HOME,    IDB_SIGN_TOPUP,  IDB_SIGN_FORUM,
+                                           IDB_SIGN_SUPPORT, IDB_LOGIN_CLOSE, IDB_LOGIN_MINIMIZE};
+    int gameSettingsButtonImageId = IDB_CAPTION_SETTINGS;
+    std::array<int, 6> loginButtonCtrlIds{IDC_HOME_BUTTON,    IDC_PAYMENT_BUTTON, IDC_FORUM_BUTTON,
+                                          IDC_SUPPORT_BUTTON, IDC_CLOSE_BUTTON,   IDC_MINIMIZE_BUTTON};
+    int logoImageId = IDB_LOGO;
+    std::array<int, 4> loadingFrameImageIds{IDB_LOADING_1, IDB_LOADING_2, IDB_LOADING_3, IDB_LOADING_4};
     // Size of the game page inside the skinned frame; the only entry written after start-up.
     Size2 gameWindowSize{1260, 658};
     // Background coordinates: the login window adds the 50-row band above the background to y.
@@ -53,6 +57,9 @@ struct EditionProfile {
     std::wstring titleText = L"Brinehold";
     std::wstring refreshText = L"刷新（F5）";
     std::wstring clearCacheText = L"清理缓存";
+    std::wstring muteText = L"静音";
+    // The tray balloon when another program holds Ctrl+1 at start-up.
+    std::wstring hotKeyTakenText = L"Ctrl+1 已被其他程序占用，请单击托盘图标显示或隐藏窗口。";
 
     const std::wstring& closeText() const { return captionTips[TipClose]; }
     const std::wstring& minimizeText() const { return captionTips[TipMinimize]; }

@@ -20,16 +20,31 @@ std::wstring StringArgument(const VARIANT& argument)
     return text != nullptr ? std::wstring(text, ::SysStringLen(text)) : std::wstring();
 }
 
-DWORD NumberArgument(const VARIANT& argument)
+namespace {
+// The argument converted to `type`; an empty variant when it does not convert.
+VARIANT Converted(const VARIANT& argument, VARTYPE type)
 {
     VARIANT number;
     ::VariantInit(&number);
     // The conversion only reads its source, whatever its signature says.
     auto& value = const_cast<VARIANT&>(Dereferenced(argument));
-    if (FAILED(::VariantChangeType(&number, &value, 0, VT_UI4))) {
-        return 0;
+    if (FAILED(::VariantChangeType(&number, &value, 0, type))) {
+        ::VariantInit(&number);
     }
-    return V_UI4(&number);
+    return number;
+}
+} // namespace
+
+DWORD NumberArgument(const VARIANT& argument)
+{
+    const VARIANT number = Converted(argument, VT_UI4);
+    return V_VT(&number) == VT_UI4 ? V_UI4(&number) : 0;
+}
+
+LONG SignedNumberArgument(const VARIANT& argument)
+{
+    const VARIANT number = Converted(argument, VT_I4);
+    return V_VT(&number) == VT_I4 ? V_I4(&number) : 0;
 }
 
 std::vector<BYTE> BytesArgument(const VARIANT& argument)
@@ -56,6 +71,12 @@ VARIANT_BOOL* BoolReferenceArgument(const VARIANT& argument)
 {
     const VARIANT& value = Dereferenced(argument);
     return V_VT(&value) == (VT_BYREF | VT_BOOL) ? V_BOOLREF(&value) : nullptr;
+}
+
+IDispatch** DispatchReferenceArgument(const VARIANT& argument)
+{
+    const VARIANT& value = Dereferenced(argument);
+    return V_VT(&value) == (VT_BYREF | VT_DISPATCH) ? V_DISPATCHREF(&value) : nullptr;
 }
 
 const VARIANT* PositionalArgument(const DISPPARAMS& params, UINT position)

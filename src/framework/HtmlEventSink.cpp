@@ -6,6 +6,24 @@
 #include "framework/EventArguments.h"
 #include "framework/HtmlView.h"
 
+namespace {
+// Runs `handler` with the event's cancel flag as a BOOL and writes its answer back.
+template <class Handler> HRESULT WithCancelFlag(const VARIANT* argument, Handler handler)
+{
+    if (argument == nullptr) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    VARIANT_BOOL* flag = BoolReferenceArgument(*argument);
+    if (flag == nullptr) {
+        return DISP_E_TYPEMISMATCH;
+    }
+    BOOL cancel = *flag != VARIANT_FALSE;
+    handler(&cancel);
+    *flag = cancel ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+}
+} // namespace
+
 ComPtr<HtmlEventSink> HtmlEventSink::Create(CHtmlView& view)
 {
     return ComPtr<HtmlEventSink>::Adopt(new HtmlEventSink(view));
@@ -51,6 +69,17 @@ HRESULT HtmlEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params,
         return DocumentComplete(*params);
     case DISPID_TITLECHANGE:
         return TitleChange(*params);
+    case DISPID_NEWWINDOW2:
+        return NewWindow2(*params);
+    case DISPID_NEWWINDOW3:
+        return NewWindow3(*params);
+    case DISPID_WINDOWCLOSING:
+        return WindowClosing(*params);
+    case DISPID_WINDOWSETLEFT:
+    case DISPID_WINDOWSETTOP:
+    case DISPID_WINDOWSETWIDTH:
+    case DISPID_WINDOWSETHEIGHT:
+        return WindowSet(id, *params);
     default:
         return DISP_E_MEMBERNOTFOUND;
     }
@@ -64,19 +93,10 @@ HRESULT HtmlEventSink::BeforeNavigate2(const DISPPARAMS& params)
     const VARIANT* targetFrame = PositionalArgument(params, 3);
     const VARIANT* postData = PositionalArgument(params, 4);
     const VARIANT* headers = PositionalArgument(params, 5);
-    const VARIANT* cancelArgument = PositionalArgument(params, 6);
-    if (cancelArgument == nullptr) {
-        return DISP_E_BADPARAMCOUNT;
-    }
-    VARIANT_BOOL* cancelFlag = BoolReferenceArgument(*cancelArgument);
-    if (cancelFlag == nullptr) {
-        return DISP_E_TYPEMISMATCH;
-    }
-    BOOL cancel = *cancelFlag != VARIANT_FALSE;
-    m_view->OnBeforeNavigate2(StringArgument(*url), NumberArgument(*flags), StringArgument(*targetFrame),
-                              BytesArgument(*postData), StringArgument(*headers), &cancel);
-    *cancelFlag = cancel ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
+    return WithCancelFlag(PositionalArgument(params, 6), [&](BOOL* cancel) {
+        m_view->OnBeforeNavigate2(StringArgument(*url), NumberArgument(*flags), StringArgument(*targetFrame),
+                                  BytesArgument(*postData), StringArgument(*headers), cancel);
+    });
 }
 
 // DocumentComplete(pDisp, URL)
@@ -98,5 +118,68 @@ HRESULT HtmlEventSink::TitleChange(const DISPPARAMS& params)
         return DISP_E_BADPARAMCOUNT;
     }
     m_view->OnTitleChange(StringArgument(*text));
+    return S_OK;
+}
+
+// NewWindow2(ppDisp, Cancel)
+HRESULT HtmlEventSink::NewWindow2(const DISPPARAMS& params)
+{
+    const VARIANT* newWindow = PositionalArgument(params, 0);
+    IDispatch** slot = newWindow != nullptr ? DispatchReferenceArgument(*newWindow) : nullptr;
+    if (slot == nullptr) {
+        return DISP_E_TYPEMISMATCH;
+    }
+    return WithCancelFlag(PositionalArgument(params, 1), [&](BOOL* cancel) { m_view->OnNewWindow2(slot, cancel); });
+}
+
+// NewWindow3(ppDisp, Cancel, dwFlags, bstrUrlContext, bstrUrl)
+HRESULT HtmlEventSink::NewWindow3(const DISPPARAMS& params)
+{
+    const VARIANT* newWindow = PositionalArgument(params, 0);
+    const VARIANT* url = PositionalArgument(params, 4);
+    IDispatch** slot = newWindow != nullptr ? DispatchReferenceArgument(*newWindow) : nullptr;
+    if (url == nullptr) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    if (slot == nullptr) {
+        return DISP_E_TYPEMISMATCH;
+    }
+    return WithCancelFlag(PositionalArgument(params, 1), [&](BOOL* cancel) {
+        m_view->OnNewWindow3(slot, cancel, NumberArgument(*PositionalArgument(params, 2)),
+                             StringArgument(*PositionalArgument(params, 3)), StringArgument(*url));
+    });
+}
+
+// WindowClosing(IsChildWindow, Cancel)
+HRESULT HtmlEventSink::WindowClosing(const DISPPARAMS& params)
+{
+    const VARIANT* isChild = PositionalArgument(params, 0);
+    return WithCancelFlag(PositionalArgument(params, 1), [&](BOOL* cancel) {
+        m_view->OnWindowClosing(SignedNumberArgument(*isChild) != 0, cancel);
+    });
+}
+
+// WindowSetLeft(Left), WindowSetTop(Top), WindowSetWidth(Width), WindowSetHeight(Height)
+HRESULT HtmlEventSink::WindowSet(DISPID id, const DISPPARAMS& params)
+{
+    const VARIANT* value = PositionalArgument(params, 0);
+    if (value == nullptr) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    const long number = SignedNumberArgument(*value);
+    switch (id) {
+    case DISPID_WINDOWSETLEFT:
+        m_view->OnWindowSetLeft(number);
+        break;
+    case DISPID_WINDOWSETTOP:
+        m_view->OnWindowSetTop(number);
+        break;
+    case DISPID_WINDOWSETWIDTH:
+        m_view->OnWindowSetWidth(number);
+        break;
+    default:
+        m_view->OnWindowSetHeight(number);
+        break;
+    }
     return S_OK;
 }

@@ -32,6 +32,10 @@ private:
     HRESULT BeforeNavigate2(const DISPPARAMS& params);
     HRESULT DocumentComplete(const DISPPARAMS& params);
     HRESULT TitleChange(const DISPPARAMS& params);
+    HRESULT NewWindow2(const DISPPARAMS& params);
+    HRESULT NewWindow3(const DISPPARAMS& params);
+    HRESULT WindowClosing(const DISPPARAMS& params);
+    HRESULT WindowSet(DISPID id, const DISPPARAMS& params);
 
     CHtmlView* m_view;
 };

@@ -33,7 +33,6 @@ BOOL CHtmlView::Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const
 
 bool CHtmlView::CreateControl()
 {
-    m_ole.emplace();
     m_control = CreateWebBrowserObject();
     if (!m_control) {
         return false;
@@ -76,7 +75,6 @@ void CHtmlView::ReleaseControl()
     m_control.Reset();
     m_sink.Reset();
     m_site.Reset();
-    m_ole.reset();
 }
 
 void CHtmlView::OnDestroy()
@@ -119,6 +117,20 @@ void CHtmlView::Refresh2(int level)
     }
 }
 
+void CHtmlView::SetSilent(BOOL silent)
+{
+    if (m_browser) {
+        m_browser->put_Silent(silent ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+}
+
+void CHtmlView::SetRegisterAsBrowser(BOOL registered)
+{
+    if (m_browser) {
+        m_browser->put_RegisterAsBrowser(registered ? VARIANT_TRUE : VARIANT_FALSE);
+    }
+}
+
 void CHtmlView::OnBeforeNavigate2(const std::wstring&, DWORD, const std::wstring&, const std::vector<BYTE>&,
                                   const std::wstring&, BOOL* cancel)
 {
@@ -128,6 +140,23 @@ void CHtmlView::OnBeforeNavigate2(const std::wstring&, DWORD, const std::wstring
 void CHtmlView::OnDocumentComplete(const std::wstring&) {}
 
 void CHtmlView::OnTitleChange(const std::wstring&) {}
+
+void CHtmlView::OnNewWindow2(IDispatch**, BOOL*) {}
+
+void CHtmlView::OnNewWindow3(IDispatch** newWindow, BOOL* cancel, DWORD, const std::wstring&, const std::wstring&)
+{
+    OnNewWindow2(newWindow, cancel);
+}
+
+void CHtmlView::OnWindowClosing(BOOL, BOOL*) {}
+
+void CHtmlView::OnWindowSetLeft(long) {}
+
+void CHtmlView::OnWindowSetTop(long) {}
+
+void CHtmlView::OnWindowSetWidth(long) {}
+
+void CHtmlView::OnWindowSetHeight(long) {}
 
 HRESULT CHtmlView::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*) { return S_FALSE; }
 

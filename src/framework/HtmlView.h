@@ -7,13 +7,11 @@
 #include <exdisp.h>
 #include <mshtmhst.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/ComPtr.h"
 #include "framework/ConnectionAdvice.h"
-#include "framework/OleSession.h"
 #include "framework/Wnd.h"
 
 class HtmlClientSite;
@@ -25,8 +23,9 @@ public:
     CHtmlView();
     ~CHtmlView() override;
 
-    // Creates the window and the control in it. OLE is initialised on the thread from then on
-    // until the window is destroyed. `context` is accepted for the usual signature and not used.
+    // Creates the window and the control in it; the system's control needs OLE, which the
+    // application holds for its whole run. `context` is accepted for the usual signature and not
+    // used.
     virtual BOOL Create(LPCWSTR className, LPCWSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                         UINT id, void* context = nullptr);
 
@@ -34,6 +33,10 @@ public:
     void Navigate(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrame = nullptr, LPCWSTR headers = nullptr,
                   const void* postData = nullptr, DWORD postDataLength = 0);
     void Refresh2(int level);
+    // Silent mode: the control shows no dialogs of its own for script errors.
+    void SetSilent(BOOL silent);
+    // A registered browser takes part in finding windows by name (a page's target or window.open).
+    void SetRegisterAsBrowser(BOOL registered);
     // The hosted control, borrowed; null before creation and after the window is destroyed.
     IWebBrowser2* GetBrowser() const { return m_browser.Get(); }
 
@@ -43,6 +46,20 @@ public:
                                    BOOL* cancel);
     virtual void OnDocumentComplete(const std::wstring& url);
     virtual void OnTitleChange(const std::wstring& text);
+    // The page asks for a new window. A view that makes one hands the new control's IDispatch
+    // back in `*newWindow`; the default leaves the choice to the control, which opens a window of
+    // its own. NewWindow3 extends NewWindow2: by default it is handled as NewWindow2.
+    virtual void OnNewWindow2(IDispatch** newWindow, BOOL* cancel);
+    virtual void OnNewWindow3(IDispatch** newWindow, BOOL* cancel, DWORD flags, const std::wstring& urlContext,
+                              const std::wstring& url);
+    // The page closes its window (window.close). Cancelling keeps the control from acting on it.
+    virtual void OnWindowClosing(BOOL isChildWindow, BOOL* cancel);
+    // The page places or sizes its window (window.open's features, moveTo, resizeTo): left and
+    // top on the screen, width and height of the page.
+    virtual void OnWindowSetLeft(long left);
+    virtual void OnWindowSetTop(long top);
+    virtual void OnWindowSetWidth(long width);
+    virtual void OnWindowSetHeight(long height);
 
     // Host calls. S_FALSE lets the control show its own context menu; E_NOTIMPL keeps the
     // control's own UI settings.
@@ -65,7 +82,6 @@ private:
     bool CreateControl();
     void ReleaseControl();
 
-    std::optional<OleSession> m_ole; // first, so it ends after everything else
     ComPtr<HtmlClientSite> m_site;
     ComPtr<HtmlEventSink> m_sink;
     ComPtr<IOleObject> m_control;

@@ -8,6 +8,7 @@
 #include "game/CacheCleaning.h"
 #include "game/FitSizeToWorkArea.h"
 #include "game/SettingsMenu.h"
+#include "browser/PopupBrowserWnd.h"
 #include "browser/PrivateMessages.h"
 #include "resource.h"
 
@@ -15,6 +16,8 @@ IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_WM_CLOSE()
+    ON_WM_SHOWWINDOW()
+    ON_WM_DESTROY()
     ON_COMMAND(IDOK, OnOK)
     ON_MESSAGE(UM_TITLE_CHANGED, OnTitleChanged)
     ON_WM_LBUTTONDOWN()
@@ -57,6 +60,9 @@ CGameDlg::~CGameDlg() = default;
 BOOL CGameDlg::OnInitDialog()
 {
     CDialogEx::OnInitDialog();
+    // The system minimizes only windows that say they can be (taskbar button, Win+M, Win+Down);
+    // without a caption neither style shows.
+    ModifyStyle(0, WS_MINIMIZEBOX | WS_SYSMENU);
     SetWindowText(m_title.c_str());
     m_browser.CreateFromPlaceholder(IDC_GAME_BROWSER, this);
     m_toolTip.Create(this, 0);
@@ -90,12 +96,15 @@ void CGameDlg::ShowSettingsMenu()
 {
     RECT button = m_caption.ButtonRect(CaptionSettings);
     ClientToScreen(&button);
-    switch (TrackSettingsMenu(*this, button)) {
+    switch (TrackSettingsMenu(*this, button, MuteItemState{m_sound.Available(), m_sound.IsMuted()})) {
     case ID_GAME_REFRESH:
         RefreshGamePage();
         break;
     case ID_GAME_CLEARCACHE:
         CleanBrowserCache();
+        break;
+    case ID_GAME_MUTE:
+        m_sound.ToggleMute();
         break;
     default:
         break;
@@ -187,7 +196,11 @@ void CGameDlg::RedrawButton(CaptionButton button, ButtonFrame frame)
 
 LRESULT CGameDlg::OnTitleChanged(WPARAM wParam, LPARAM)
 {
-    m_title = *TakeString(wParam);
+    const std::unique_ptr<std::wstring> title = TakeString(UM_TITLE_CHANGED, wParam);
+    if (!title) {
+        return 0;
+    }
+    m_title = *title;
     SetWindowText(m_title.c_str());
     // The caption alone: the title anew and every button back to its normal frame.
     WindowDC dc(m_hWnd, true);
@@ -268,6 +281,21 @@ void CGameDlg::OnClose()
 {
     Default();
     DestroyMainWindow();
+}
+
+// Hidden, the game is silent and its page's popups hide with it.
+void CGameDlg::OnShowWindow(BOOL show, UINT)
+{
+    m_sound.WindowShown(show != FALSE);
+    CPopupBrowserWnd::ShowOwnedBy(m_hWnd, show);
+    Default();
+}
+
+void CGameDlg::OnDestroy()
+{
+    // The system keeps a session's mute for the next start: the hidden window's must not last.
+    m_sound.WindowShown(true);
+    Default();
 }
 
 void CGameDlg::OnOK()

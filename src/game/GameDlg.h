@@ -7,6 +7,7 @@
 
 #include "framework/DialogEx.h"
 #include "framework/ToolTipCtrl.h"
+#include "game/GameSound.h"
 #include "game/SkinnedCaption.h"
 #include "browser/GameHtmlCtrl.h"
 
@@ -39,6 +40,8 @@ protected:
     void OnOK() override;
 
     void OnClose();
+    void OnShowWindow(BOOL show, UINT status);
+    void OnDestroy();
     LRESULT OnTitleChanged(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT flags, POINT p);
     void OnLButtonDblClk(UINT flags, POINT p);
@@ -57,4 +60,5 @@ private:
     SkinnedCaption m_caption;
     std::wstring m_title;
     CToolTipCtrl m_toolTip;
+    GameSound m_sound;
 };

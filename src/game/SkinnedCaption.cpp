@@ -1,20 +1,11 @@
 #include "game/SkinnedCaption.h"
 
 #include "edition/EditionProfile.h"
+#include "game/CaptionButtonPicture.h"
 #include "game/StripBuilders.h"
 #include "resource.h"
 
 namespace {
-
-WORD PictureOf(CaptionButton button)
-{
-    switch (button) {
-    case CaptionClose: return IDB_CAPTION_CLOSE;
-    case CaptionMinimize: return IDB_CAPTION_MINIMIZE;
-    case CaptionSettings: return static_cast<WORD>(g_profile.gameSettingsButtonImageId);
-    default: return IDB_CAPTION_HIDE;
-    }
-}
 
 CaptionOffset OffsetOf(CaptionButton button)
 {
@@ -50,7 +41,7 @@ SkinnedCaption::SkinnedCaption()
     : m_icon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
     for (int b = 0; b < CaptionButtonCount; ++b) {
-        m_buttonFrames[b] = SliceStateFrames(*LoadPngResource(PictureOf(static_cast<CaptionButton>(b))));
+        m_buttonFrames[b] = SliceStateFrames(*LoadPngResource(CaptionButtonPicture(static_cast<CaptionButton>(b))));
     }
     m_captionImage = ArgbCopy(*LoadPngResource(IDB_FRAME_CAPTION));
     m_leftBorderImage = LoadPngResource(IDB_FRAME_LEFT);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "framework/KernelHandle.h"
+
 namespace {
 
 struct FileFindCloser {
@@ -9,17 +11,12 @@ struct FileFindCloser {
 };
 using FileFind = std::unique_ptr<void, FileFindCloser>;
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
-};
-using FileHandle = std::unique_ptr<void, HandleCloser>;
-
-FileHandle Open(const std::wstring& path, DWORD access)
+// `how`: FILE_FLAG_OPEN_REPARSE_POINT opens a link itself, 0 what it leads to.
+KernelHandle Open(const std::wstring& path, DWORD access, DWORD how = FILE_FLAG_OPEN_REPARSE_POINT)
 {
     HANDLE handle = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                  nullptr);
-    return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | how, nullptr);
+    return KernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
 // Where the file system says an open file really lives; empty when it cannot say.
@@ -58,14 +55,14 @@ void ClearReadOnly(HANDLE file)
     }
 }
 
-// Deletes the file when it really lives at `expected`. Some systems list a symbolic link to a file
-// as a plain file, and changing or deleting it by name would then reach its target; everything
-// here goes through one handle that was checked first, so the file cannot change in between. A
-// file in use fails to open and stays.
-void DeleteFileInPlace(const std::wstring& path, const std::wstring& expected)
+// Deletes the file when it really lives at `path`, a real path below the real cache folder.
+// Some systems list a symbolic link to a file as a plain file, and changing or deleting it by
+// name would then reach its target; everything here goes through one handle that was checked
+// first, so the file cannot change in between. A file in use fails to open and stays.
+void DeleteFileInPlace(const std::wstring& path)
 {
-    const FileHandle file = Open(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
-    if (!file || _wcsicmp(FinalPathOf(file.get()).c_str(), expected.c_str()) != 0) {
+    const KernelHandle file = Open(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
+    if (!file || _wcsicmp(FinalPathOf(file.get()).c_str(), path.c_str()) != 0) {
         return;
     }
     ClearReadOnly(file.get());
@@ -73,9 +70,9 @@ void DeleteFileInPlace(const std::wstring& path, const std::wstring& expected)
     ::SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof(disposition));
 }
 
-BOOL SweepContents(const std::wstring& path, const std::wstring& finalPath);
+BOOL SweepContents(const std::wstring& path);
 
-void SweepEntry(const std::wstring& folder, const std::wstring& finalFolder, const WIN32_FIND_DATAW& entry)
+void SweepEntry(const std::wstring& folder, const WIN32_FIND_DATAW& entry)
 {
     if (IsDotEntry(entry.cFileName) || _wcsicmp(entry.cFileName, L"desktop.ini") == 0) {
         return;
@@ -86,17 +83,16 @@ void SweepEntry(const std::wstring& folder, const std::wstring& finalFolder, con
         return;
     }
     const std::wstring full = folder + L"\\" + entry.cFileName;
-    const std::wstring finalFull = finalFolder + L"\\" + entry.cFileName;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         ClearReadOnly(full);
-        SweepContents(full, finalFull);
+        SweepContents(full);
         ::RemoveDirectoryW(full.c_str());
     } else {
-        DeleteFileInPlace(full, finalFull);
+        DeleteFileInPlace(full);
     }
 }
 
-BOOL SweepContents(const std::wstring& path, const std::wstring& finalPath)
+BOOL SweepContents(const std::wstring& path)
 {
     WIN32_FIND_DATAW entry{};
     HANDLE first = ::FindFirstFileW((path + L"\\*.*").c_str(), &entry);
@@ -105,17 +101,18 @@ BOOL SweepContents(const std::wstring& path, const std::wstring& finalPath)
     }
     const FileFind find(first);
     do {
-        SweepEntry(path, finalPath, entry);
+        SweepEntry(path, entry);
     } while (::FindNextFileW(find.get(), &entry));
     return TRUE;
 }
 
 } // namespace
 
-// Files are checked against where the swept folder really lives, so a cache folder that is
-// itself reached through a link is still swept.
+// The folder itself may be a link (a cache moved to another drive): the sweep goes where it
+// leads, and lists and checks every entry there by its real path.
 BOOL SweepFolder(const std::wstring& path)
 {
-    const FileHandle folder = Open(path, FILE_READ_ATTRIBUTES);
-    return SweepContents(path, folder ? FinalPathOf(folder.get()) : std::wstring());
+    const KernelHandle folder = Open(path, FILE_READ_ATTRIBUTES, 0);
+    const std::wstring real = folder ? FinalPathOf(folder.get()) : std::wstring();
+    return !real.empty() && SweepContents(real);
 }

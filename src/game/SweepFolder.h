@@ -9,6 +9,7 @@
 // Deletes the contents of `path`: each folder is emptied and then removed before the listing of
 // its parent goes on. Files named "desktop.ini" in any letter case stay, and so does every folder
 // that still holds something afterwards (such a file, or a file in use). The folder itself stays.
-// Links (junctions, symbolic links) are left in place and never followed: whatever they point to
-// lies outside the cache and is not touched. FALSE when `path` cannot be listed.
+// When `path` itself is a link, the folder it leads to is swept. Links inside it (junctions,
+// symbolic links) are left in place and never followed: whatever they point to lies outside the
+// cache and is not touched. FALSE when `path` cannot be listed.
 BOOL SweepFolder(const std::wstring& path);

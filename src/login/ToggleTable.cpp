@@ -1,9 +1,9 @@
 #include "login/ToggleTable.h"
 
-ToggleAction ChooseToggleAction(bool gameOpened, bool testedVisible)
+ToggleAction ChooseToggleAction(bool gameOpened, bool testedShown)
 {
     if (gameOpened) {
-        return testedVisible ? ToggleAction::HideGame : ToggleAction::ShowGame;
+        return testedShown ? ToggleAction::HideGame : ToggleAction::ShowGame;
     }
-    return testedVisible ? ToggleAction::HideLogin : ToggleAction::ShowLogin;
+    return testedShown ? ToggleAction::HideLogin : ToggleAction::ShowLogin;
 }

@@ -6,12 +6,15 @@
 #include "game/GameDlg.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "login/LoginLayout.h"
+#include "login/RunningClient.h"
 #include "login/VantorStdDlg.h"
 #include "resource.h"
 
 namespace {
 // Sent to every top-level window when the shell's taskbar comes back after a restart.
 const UINT taskbarCreated = ::RegisterWindowMessageW(L"TaskbarCreated");
+// A second start of the client asks for the current window.
+const UINT bringForward = RunningClient::BringForwardMessage();
 
 constexpr UINT revealDelayMs = 1000;
 } // namespace
@@ -30,6 +33,7 @@ BEGIN_MESSAGE_MAP(CVantorLoginDlg, CTranslucentDialog)
     ON_COMMAND(ID_TRAY_SHOWHIDE, OnTrayShowHide)
     ON_COMMAND(ID_TRAY_EXIT, OnExit)
     ON_REGISTERED_MESSAGE(taskbarCreated, OnTaskbarCreated)
+    ON_REGISTERED_MESSAGE(bringForward, OnBringForward)
 END_MESSAGE_MAP()
 
 CVantorLoginDlg::CVantorLoginDlg(SkinImage background)
@@ -59,8 +63,13 @@ BOOL CVantorLoginDlg::OnInitDialog()
     SetIcon(m_appIcon, TRUE);
     SetIcon(m_appIcon, FALSE);
     PlaceBrowser();
-    ::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
+    const bool hotKeyTaken = !::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
     m_trayIcon.Add(m_hWnd, UM_TRAY_NOTIFY, m_appIcon);
+    if (hotKeyTaken) {
+        // The tray still toggles; the player learns why Ctrl+1 does not.
+        m_trayIcon.ShowBalloon(g_profile.titleText, g_profile.hotKeyTakenText);
+    }
+    RunningClient::Mark(m_hWnd);
     return TRUE;
 }
 
@@ -120,8 +129,8 @@ void CVantorLoginDlg::OnLinkButton(UINT id)
 void CVantorLoginDlg::OnTimer(UINT_PTR id)
 {
     if (id == revealTimer) {
-        m_companion->ShowWindow(SW_SHOW);
         KillTimer(revealTimer);
+        RevealPage();
     } else if (id == animationTimer) {
         ShowNextLoadingFrame();
     }
@@ -140,16 +149,32 @@ void CVantorLoginDlg::ShowNextLoadingFrame()
 }
 
 // Every completed document restarts the wait, so the page shows a second after the last one.
+// After the hand-over the login page is out of play: it would show over the game, out of reach
+// of the toggle.
 LRESULT CVantorLoginDlg::OnPageReady(WPARAM, LPARAM)
 {
-    SetTimer(revealTimer, revealDelayMs);
+    if (!m_gameOpened) {
+        SetTimer(revealTimer, revealDelayMs);
+    }
     return 0;
+}
+
+// A tick already queued when the hand-over stopped the timer still arrives.
+void CVantorLoginDlg::RevealPage()
+{
+    if (!m_gameOpened) {
+        m_companion->ShowWindow(SW_SHOW);
+    }
 }
 
 LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
 {
-    const std::unique_ptr<std::wstring> url = TakeString(wParam);
+    const std::unique_ptr<std::wstring> url = TakeString(UM_OPEN_GAME, wParam);
+    if (!url) {
+        return 0;
+    }
     m_gameOpened = TRUE;
+    KillTimer(revealTimer);
     ShowWindow(SW_HIDE);
     m_companion->ShowWindow(SW_HIDE);
     // A later hand-over reuses the game window: a second one would be out of reach of the tray

@@ -1,7 +1,8 @@
 // The login window and the application's main window: the composed login picture with its four
 // link signs, close and minimize glyphs and the download animation; the login page in the
-// colour-keyed companion, revealed a second after it has loaded; the hand-over to the game
-// window; and, for the whole client, the tray icon, the Ctrl+1 hot key and the one exit path.
+// colour-keyed companion, revealed a second after it has loaded and never after the hand-over;
+// the hand-over to the game window; and, for the whole client, the tray icon, the Ctrl+1 hot
+// key, the answer to a second start and the one exit path.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "edition/SkinImages.h"
 #include "shell/ITrayOwner.h"
 #include "browser/PrivateMessages.h"
+#include "login/ToggleTable.h"
 #include "shell/TrayIcon.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -73,6 +75,7 @@ protected:
     void OnTrayShowHide() { PostMessage(UM_TOGGLE_VISIBLE); }
     LRESULT OnToggleVisible(WPARAM wParam, LPARAM lParam);
     LRESULT OnTaskbarCreated(WPARAM wParam, LPARAM lParam);
+    LRESULT OnBringForward(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -81,9 +84,10 @@ private:
     void PlaceLoadingLabel();
     void PlaceBrowser();
     void ShowNextLoadingFrame();
+    void RevealPage();
     void OpenGameWindow();
     void ShowTrayMenu();
-    void ShowLoginWindows(int command);
+    void RunToggleAction(ToggleAction action);
 
     CVantorStdDlg* m_loginCompanion = nullptr; // m_companion, as its own class
 };

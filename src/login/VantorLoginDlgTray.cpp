@@ -4,6 +4,7 @@
 
 #include "framework/Menu.h"
 #include "game/GameDlg.h"
+#include "login/RunningClient.h"
 #include "login/ToggleTable.h"
 #include "translucent/StandardDialog.h"
 #include "resource.h"
@@ -12,6 +13,7 @@ BOOL CVantorLoginDlg::DestroyWindow()
 {
     ::UnregisterHotKey(m_hWnd, m_hotKeyId);
     m_trayIcon.Remove();
+    RunningClient::Unmark(m_hWnd);
     return CTranslucentDialog::DestroyWindow();
 }
 
@@ -45,30 +47,50 @@ void CVantorLoginDlg::ShowTrayMenu()
     PostMessage(WM_NULL);
 }
 
+namespace {
+// A minimized window is not in view: the toggle brings it back instead of hiding it.
+bool IsShown(const CWnd& window) { return window.IsWindowVisible() && !window.IsIconic(); }
+
+// Shown the way the player left it, out of the minimized state, and in front of the others.
+void BringToFront(CWnd& window)
+{
+    window.ShowWindow(SW_RESTORE);
+    window.SetForegroundWindow();
+}
+} // namespace
+
 LRESULT CVantorLoginDlg::OnToggleVisible(WPARAM, LPARAM)
 {
-    const bool visible = m_gameOpened ? m_gameWindow->IsWindowVisible() : IsWindowVisible();
-    switch (ChooseToggleAction(m_gameOpened, visible)) {
+    const bool shown = m_gameOpened ? IsShown(*m_gameWindow) : IsShown(*this);
+    RunToggleAction(ChooseToggleAction(m_gameOpened, shown));
+    return 0;
+}
+
+// What the toggle shows, whatever is in view now: a second start never hides the client.
+LRESULT CVantorLoginDlg::OnBringForward(WPARAM, LPARAM)
+{
+    RunToggleAction(ChooseToggleAction(m_gameOpened, false));
+    return 0;
+}
+
+void CVantorLoginDlg::RunToggleAction(ToggleAction action)
+{
+    switch (action) {
     case ToggleAction::HideLogin:
-        ShowLoginWindows(SW_HIDE);
+        ShowWindow(SW_HIDE);
+        m_companion->ShowWindow(SW_HIDE);
         break;
     case ToggleAction::ShowLogin:
-        ShowLoginWindows(SW_SHOW);
+        BringToFront(*this);
+        m_companion->ShowWindow(SW_SHOW);
         break;
     case ToggleAction::HideGame:
         m_gameWindow->ShowWindow(SW_HIDE);
         break;
     case ToggleAction::ShowGame:
-        m_gameWindow->ShowWindow(SW_SHOW);
+        BringToFront(*m_gameWindow);
         break;
     }
-    return 0;
-}
-
-void CVantorLoginDlg::ShowLoginWindows(int command)
-{
-    ShowWindow(command);
-    m_companion->ShowWindow(command);
 }
 
 // A restarted shell has forgotten every icon.

@@ -1,8 +1,13 @@
 #include "login/VantorStdDlg.h"
 
+#include "browser/PopupBrowserWnd.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CVantorStdDlg, CStandardDialog)
+
+BEGIN_MESSAGE_MAP(CVantorStdDlg, CStandardDialog)
+    ON_WM_SHOWWINDOW()
+END_MESSAGE_MAP()
 
 BOOL CVantorStdDlg::OnInitDialog()
 {
@@ -23,4 +28,11 @@ BOOL CVantorStdDlg::PreTranslateMessage(MSG* msg)
         return TRUE;
     }
     return CStandardDialog::PreTranslateMessage(msg);
+}
+
+// The login page's popups hide and show with the page.
+void CVantorStdDlg::OnShowWindow(BOOL show, UINT)
+{
+    CPopupBrowserWnd::ShowOwnedBy(m_hWnd, show);
+    Default();
 }

@@ -18,4 +18,8 @@ public:
     void OnCancel() override {}
 
     CLoginHtmlCtrl m_browser;
+
+protected:
+    void OnShowWindow(BOOL show, UINT status);
+    DECLARE_MESSAGE_MAP()
 };

@@ -19,13 +19,6 @@ std::wstring UpToFirstZero(const std::wstring& buffer)
     return buffer.substr(0, std::wcslen(buffer.c_str()));
 }
 
-std::wstring ExecutablePath()
-{
-    std::wstring buffer(pathCapacity, L'\0');
-    ::GetModuleFileNameW(nullptr, buffer.data(), pathCapacity);
-    return UpToFirstZero(buffer);
-}
-
 bool DesktopPath(std::wstring& path)
 {
     std::wstring buffer(pathCapacity, L'\0');
@@ -36,6 +29,13 @@ bool DesktopPath(std::wstring& path)
     return true;
 }
 } // namespace
+
+std::wstring ExecutablePath()
+{
+    std::wstring buffer(pathCapacity, L'\0');
+    ::GetModuleFileNameW(nullptr, buffer.data(), pathCapacity);
+    return UpToFirstZero(buffer);
+}
 
 std::wstring FileNameOf(const std::wstring& path)
 {

@@ -17,8 +17,11 @@ public:
     // Fills the record for `owner`, which receives the mouse over the icon as `callbackMessage`,
     // and shows the icon.
     BOOL Add(HWND owner, UINT callbackMessage, HICON icon);
-    // The tip keeps at most 126 characters of `text`.
+    // The tip keeps at most 126 UTF-16 units of `text`, cut between characters (TipText).
     BOOL SetTip(const std::wstring& text);
+    // A notice in a balloon from the icon, shown once: the record keeps its texts but not the
+    // flag that shows it, so a re-added icon does not show it again.
+    BOOL ShowBalloon(const std::wstring& title, const std::wstring& text);
     BOOL Remove();
     // Shows the icon again with its current tip, after the taskbar was re-created.
     BOOL Readd();

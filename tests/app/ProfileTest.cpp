@@ -3,6 +3,7 @@
 
 #include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
+#include "support/RectComparison.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ TEST_F(ProfileTest, EditionOverridesExactlyItsEntries)
     EXPECT_EQ(e.titleText, L"Saltreach");
     EXPECT_EQ(e.refreshText, L"Refresh (F5)");
     EXPECT_EQ(e.clearCacheText, L"Clear cache");
+    EXPECT_EQ(e.muteText, L"Tắt tiếng");
+    EXPECT_EQ(e.hotKeyTakenText, L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.");
 
     // Everything else stays the default edition's.
     EXPECT_EQ(e.loginButtonCtrlIds, defaults.loginButtonCtrlIds);
@@ -39,12 +42,12 @@ TEST_F(ProfileTest, EditionOverridesExactlyItsEntries)
         EXPECT_EQ(e.loginButtonPos[i].x, defaults.loginButtonPos[i].x) << i;
         EXPECT_EQ(e.loginButtonPos[i].y, defaults.loginButtonPos[i].y) << i;
     }
-    EXPECT_TRUE(EqualRect(&e.loginBrowserRect, &defaults.loginBrowserRect));
+    EXPECT_EQ(e.loginBrowserRect, defaults.loginBrowserRect);
     EXPECT_EQ(e.loadingLabelPos.x, defaults.loadingLabelPos.x);
     EXPECT_EQ(e.loadingLabelPos.y, defaults.loadingLabelPos.y);
     EXPECT_EQ(e.gameWindowSize.width, 1260);
     EXPECT_EQ(e.gameWindowSize.height, 658);
-    EXPECT_TRUE(EqualRect(&e.captionLayout.iconRect, &defaults.captionLayout.iconRect));
+    EXPECT_EQ(e.captionLayout.iconRect, defaults.captionLayout.iconRect);
     EXPECT_EQ(e.captionLayout.settingsOffset.rightMargin, 110);
     EXPECT_EQ(e.clientMarker, L"vantorclient=1");
 }
@@ -59,6 +62,7 @@ TEST_F(ProfileTest, DefaultEditionTexts)
     EXPECT_EQ(d.titleText, L"Brinehold");
     EXPECT_EQ(d.refreshText, L"\u5237\u65b0\uff08F5\uff09"); // full-width parentheses
     EXPECT_EQ(d.clearCacheText, L"清理缓存");
+    EXPECT_EQ(d.muteText, L"静音");
 }
 
 TEST_F(ProfileTest, TheBaseApplicationHasNoAddressesAndChangesNothing)

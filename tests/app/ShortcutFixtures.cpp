@@ -4,33 +4,7 @@
 
 #include "framework/ComPtr.h"
 
-namespace shortcuttest {
-
-namespace {
-const wchar_t shellFoldersKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-const wchar_t desktopValue[] = L"Desktop";
-} // namespace
-
-DesktopRedirect::DesktopRedirect(const std::wstring& folder)
-{
-    wchar_t previous[1024] = {};
-    DWORD size = sizeof(previous);
-    m_hadValue = ::RegGetValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
-                                RRF_NOEXPAND, nullptr, previous, &size) == ERROR_SUCCESS;
-    m_previous = previous;
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue, REG_SZ, folder.c_str(),
-                      static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
-}
-
-DesktopRedirect::~DesktopRedirect()
-{
-    if (m_hadValue) {
-        ::RegSetKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue, REG_EXPAND_SZ, m_previous.c_str(),
-                          static_cast<DWORD>((m_previous.size() + 1) * sizeof(wchar_t)));
-    } else {
-        ::RegDeleteKeyValueW(HKEY_CURRENT_USER, shellFoldersKey, desktopValue);
-    }
-}
+namespace apptest {
 
 bool CanCreateFileIn(const std::wstring& folder)
 {
@@ -76,4 +50,4 @@ std::wstring ShortcutTarget(const std::wstring& shortcutPath)
     return target;
 }
 
-} // namespace shortcuttest
+} // namespace apptest

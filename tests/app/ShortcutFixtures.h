@@ -4,32 +4,19 @@
 
 #include <windows.h>
 
-#include <ole2.h>
-
 #include <string>
 
-namespace shortcuttest {
+#include "support/UserValueOverride.h"
 
-// COM for the thread, as the client has it after its browser control initialised OLE.
-class ComApartment {
-public:
-    ComApartment() { ::OleInitialize(nullptr); }
-    ~ComApartment() { ::OleUninitialize(); }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-};
+namespace apptest {
 
 // Points the current user's Desktop at `folder` while it lives; the previous setting returns.
-class DesktopRedirect {
+class DesktopRedirect : public testsupport::UserValueOverride {
 public:
-    explicit DesktopRedirect(const std::wstring& folder);
-    ~DesktopRedirect();
-    DesktopRedirect(const DesktopRedirect&) = delete;
-    DesktopRedirect& operator=(const DesktopRedirect&) = delete;
-
-private:
-    bool m_hadValue = false;
-    std::wstring m_previous;
+    explicit DesktopRedirect(const std::wstring& folder)
+        : UserValueOverride(testsupport::userShellFolders, L"Desktop", folder)
+    {
+    }
 };
 
 // Deletes the file when it goes, whether or not the test created it.
@@ -53,4 +40,4 @@ bool FileExists(const std::wstring& path);
 // The target path stored in the shortcut file, empty when it cannot be read.
 std::wstring ShortcutTarget(const std::wstring& shortcutPath);
 
-} // namespace shortcuttest
+} // namespace apptest

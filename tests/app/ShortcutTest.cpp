@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "ShortcutFixtures.h"
+#include "framework/OleSession.h"
 #include "shell/DesktopShortcut.h"
 #include "support/ScratchFolder.h"
 #include "support/UnixCommand.h"
 
-using namespace shortcuttest;
+using namespace apptest;
 using testsupport::ScratchFolder;
 
 namespace {
@@ -61,7 +62,7 @@ TEST(ShortcutPaths, NameIsTheFileNameCutAtTheLastDot)
 
 class DesktopShortcutTest : public testing::Test {
 protected:
-    ComApartment com;
+    OleSession com; // as the application holds it for its run
     ScratchFolder scratch;
 };
 

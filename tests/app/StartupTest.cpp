@@ -4,18 +4,24 @@
 
 #include <cwctype>
 
+#include "BrowserEmulationKey.h"
 #include "ShortcutFixtures.h"
+#include "framework/OleSession.h"
 #include "shell/DesktopCheck.h"
 #include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 #include "resource.h"
 #include "support/BitmapPixels.h"
+#include "browser/LoginHtmlCtrl.h"
+#include "login/RunningClient.h"
 #include "login/VantorLoginDlg.h"
+#include "app/SingleInstance.h"
+#include "framework/KernelHandle.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
 #include "support/ScratchFolder.h"
 
-using namespace shortcuttest;
+using namespace apptest;
 using testsupport::ScratchFolder;
 
 namespace {
@@ -51,7 +57,7 @@ std::wstring WithFlippedCase(std::wstring text)
 
 class DesktopCheckTest : public testing::Test {
 protected:
-    ComApartment com;
+    OleSession com; // as the application holds it for its run
     const std::wstring programFolder = ModulePath().substr(0, ModulePath().rfind(L'\\'));
     const std::wstring besideProgram = programFolder + L"\\" + ownShortcut;
     FileRemover cleanup{besideProgram};
@@ -114,6 +120,8 @@ protected:
         if (app.loginDialog != nullptr) {
             app.loginDialog->DestroyWindow();
             delete app.loginDialog; // the application keeps it for the process's whole life
+            app.loginDialog = nullptr;
+            app.m_pMainWnd = nullptr;
         }
         MSG quit;
         while (::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
@@ -159,6 +167,39 @@ TEST_F(StartUpTest, ShowsTheLoginWindowAnimatesItAndRequestsTheLoginPage)
     EXPECT_EQ(browsers.Last().navigations[0].url, app.clientUrl);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return login->m_loadingFrameIndex != 0; }, 1000)) << "timer 2 runs";
     EXPECT_TRUE(FileExists(desktop / ownShortcut));
+}
+
+TEST_F(StartUpTest, DeclaresTheDocumentModeBeforeTheFirstBrowserControl)
+{
+    const std::wstring own = OwnExecutableName();
+    DeleteEmulationValue(own);
+    std::vector<std::optional<DWORD>> modeAtEachControl;
+    WebBrowserFactory scripted = SetWebBrowserFactory(nullptr);
+    SetWebBrowserFactory([&] {
+        modeAtEachControl.push_back(ReadDocumentMode(own));
+        return scripted();
+    });
+    const BOOL started = app.InitInstance();
+    SetWebBrowserFactory(std::move(scripted));
+
+    ASSERT_TRUE(started);
+    ASSERT_FALSE(modeAtEachControl.empty());
+    EXPECT_EQ(modeAtEachControl[0], 11001u);
+    EXPECT_EQ(ReadDocumentMode(own), 11001u);
+    DeleteEmulationValue(own);
+}
+
+TEST_F(StartUpTest, AKeyThatCannotBeWrittenLeavesStartUpGoing)
+{
+    const std::wstring own = OwnExecutableName();
+    DeleteEmulationValue(own);
+    {
+        const ReadOnlyEmulationKey locked;
+        ASSERT_TRUE(app.InitInstance());
+    }
+    EXPECT_TRUE(app.loginDialog->IsWindowVisible());
+    EXPECT_EQ(browsers.created.size(), 1u);
+    EXPECT_EQ(ReadDocumentMode(own), std::nullopt);
 }
 
 // Refuses to make any dialog window, as a system out of window resources would.
@@ -209,6 +250,170 @@ TEST_F(StartUpTest, WithoutALoginWindowStartUpEndsBeforeShowingTimingOrNavigatin
         EXPECT_TRUE(browser->navigations.empty());
     }
     EXPECT_FALSE(FileExists(desktop / ownShortcut)) << "start-up ended before the Desktop check";
+}
+
+TEST_F(StartUpTest, WithoutABrowserControlTheShortcutIsStillWritten)
+{
+    browsers.available = false;
+    app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(app.loginDialog->LoginBrowser().GetBrowser(), nullptr);
+    EXPECT_TRUE(app.loginDialog->IsWindowVisible());
+    EXPECT_EQ(ShortcutTarget(desktop / ownShortcut), ModulePath());
+}
+
+HRESULT ApartmentOfThisThread()
+{
+    APTTYPE type{};
+    APTTYPEQUALIFIER qualifier{};
+    return ::CoGetApartmentType(&type, &qualifier);
+}
+
+TEST_F(StartUpTest, OleIsUpFromStartUpToExitWhateverTheBrowserControlsDo)
+{
+    ASSERT_EQ(ApartmentOfThisThread(), CO_E_NOTINITIALIZED) << "an earlier test left OLE up";
+    browsers.available = false;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(ApartmentOfThisThread(), S_OK);
+    app.loginDialog->DestroyWindow();
+    EXPECT_EQ(ApartmentOfThisThread(), S_OK) << "the windows are gone, the run is not over";
+    delete app.loginDialog;
+    app.loginDialog = nullptr;
+    app.ExitInstance();
+    EXPECT_EQ(ApartmentOfThisThread(), CO_E_NOTINITIALIZED);
+}
+
+// ---- One client per session ----
+
+// The session's lock as another client would hold it: owned by a thread of its own, because a
+// thread that owns a mutex may always take it again. `Release` lets go as a client that exits;
+// `Abandon` ends the thread without letting go, as a client that was killed. The handle kept
+// here keeps the mutex alive afterwards, as the installer's look at it would.
+class OtherClientsLock {
+public:
+    OtherClientsLock()
+        : m_taken(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_letGo(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          m_mutex(::CreateMutexW(nullptr, FALSE, SingleInstance::mutexName))
+    {
+        m_thread = KernelHandle(::CreateThread(nullptr, 0, &Hold, this, 0, nullptr));
+        ::WaitForSingleObject(m_taken.get(), 5000);
+    }
+    OtherClientsLock(const OtherClientsLock&) = delete;
+    OtherClientsLock& operator=(const OtherClientsLock&) = delete;
+    ~OtherClientsLock() { Release(); }
+
+    void Release() { End(true); }
+    void Abandon() { End(false); }
+
+private:
+    void End(bool release)
+    {
+        m_release = release;
+        ::SetEvent(m_letGo.get());
+        ::WaitForSingleObject(m_thread.get(), 5000);
+    }
+    static DWORD WINAPI Hold(void* context)
+    {
+        auto* self = static_cast<OtherClientsLock*>(context);
+        ::WaitForSingleObject(self->m_mutex.get(), INFINITE);
+        ::SetEvent(self->m_taken.get());
+        ::WaitForSingleObject(self->m_letGo.get(), INFINITE);
+        if (self->m_release) {
+            ::ReleaseMutex(self->m_mutex.get());
+        }
+        return 0;
+    }
+
+    KernelHandle m_taken;
+    KernelHandle m_letGo;
+    KernelHandle m_mutex;
+    KernelHandle m_thread;
+    bool m_release = true;
+};
+
+// The running client's login window as a second start finds it, counting the requests it gets.
+class RunningClientStandIn : public CWnd {
+public:
+    RunningClientStandIn()
+    {
+        CreateEx(0, nullptr, L"running client", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0);
+        RunningClient::Mark(m_hWnd);
+    }
+    ~RunningClientStandIn() override
+    {
+        RunningClient::Unmark(m_hWnd);
+        DestroyWindow();
+    }
+    int requests = 0;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RunningClient::BringForwardMessage()) {
+            ++requests;
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+BOOL CALLBACK CountOwnWindows(HWND hWnd, LPARAM lParam)
+{
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(hWnd, &process);
+    if (process == ::GetCurrentProcessId()) {
+        ++*reinterpret_cast<int*>(lParam);
+    }
+    return TRUE;
+}
+
+int OwnWindowCount()
+{
+    int count = 0;
+    ::EnumWindows(&CountOwnWindows, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+bool HotKeyFree()
+{
+    if (!::RegisterHotKey(nullptr, 0x7002, MOD_CONTROL, '1')) {
+        return false;
+    }
+    ::UnregisterHotKey(nullptr, 0x7002);
+    return true;
+}
+
+TEST_F(StartUpTest, ASecondStartBringsTheRunningClientForwardAndMakesNothingOfItsOwn)
+{
+    app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+    OtherClientsLock running;
+    RunningClientStandIn standIn;
+    const int windowsBefore = OwnWindowCount();
+
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.ExitInstance(), 0) << "the exit code";
+
+    EXPECT_EQ(app.loginDialog, nullptr);
+    EXPECT_EQ(OwnWindowCount(), windowsBefore) << "no window, so no tray icon either";
+    EXPECT_TRUE(HotKeyFree());
+    EXPECT_TRUE(browsers.created.empty());
+    EXPECT_FALSE(FileExists(desktop / ownShortcut));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return standIn.requests == 1; }));
+}
+
+TEST_F(StartUpTest, ALockTheLastClientLeftBehindDoesNotBlockTheNextStart)
+{
+    for (const bool killed : {true, false}) {
+        OtherClientsLock last;
+        if (killed) {
+            last.Abandon();
+        } else {
+            last.Release();
+        }
+        app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+        ASSERT_TRUE(app.InitInstance()) << (killed ? "killed" : "ended");
+        EXPECT_TRUE(app.loginDialog->IsWindowVisible());
+        TearDown();
+    }
 }
 
 } // namespace

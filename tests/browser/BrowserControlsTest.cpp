@@ -10,6 +10,7 @@
 #include "resource.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
+#include "support/RectComparison.h"
 
 using testsupport::PumpFor;
 using testsupport::PumpUntil;
@@ -17,6 +18,8 @@ using testsupport::ScriptedBrowser;
 using testsupport::ScriptedBrowserFactory;
 
 namespace {
+
+using namespace browsertest;
 
 // A dialog from one of the client's templates with a browser control as a member.
 template <class Control> class BrowserDialog : public CDialog {
@@ -76,7 +79,7 @@ TEST_F(BrowserControlsTest, TheBrowserTakesThePlaceholdersStyleRectangleAndId)
         EXPECT_EQ(dialog.browser.GetStyle(), placeholder.style);
         EXPECT_EQ(dialog.browser.GetStyle() & (WS_CHILD | WS_VISIBLE | WS_GROUP), WS_CHILD | WS_VISIBLE | WS_GROUP);
         const Placeholder taken = PlaceholderOf(dialog, t.placeholderId);
-        EXPECT_TRUE(::EqualRect(&taken.rect, &placeholder.rect)) << t.templateId;
+        EXPECT_EQ(taken.rect, placeholder.rect) << t.templateId;
         EXPECT_EQ(ChildCount(dialog.m_hWnd), children);
         EXPECT_TRUE(factory.Last().HasSink());
     }
@@ -117,6 +120,20 @@ TEST_F(BrowserControlsTest, HostInfoGainsExactlyNoHelpMenuNoBorderAndNoScrollBar
         EXPECT_EQ(info.pchHostCss, nullptr);
     }
     EXPECT_EQ(dialog.browser.OnGetHostInfo(nullptr), S_OK);
+}
+
+TEST_F(BrowserControlsTest, BothBrowsersAreSilentAboutScriptErrorsAndSetNothingElse)
+{
+    BrowserDialog<CLoginHtmlCtrl> login(IDD_COMPANION);
+    ASSERT_TRUE(login.browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, &login));
+    ScriptedBrowser& loginControl = factory.Last();
+    BrowserDialog<CGameHtmlCtrl> game(IDD_GAME);
+    ASSERT_TRUE(game.browser.CreateFromPlaceholder(IDC_GAME_BROWSER, &game));
+    for (const ScriptedBrowser* control : {&loginControl, &factory.Last()}) {
+        EXPECT_EQ(control->silent, VARIANT_TRUE);
+        EXPECT_EQ(control->registeredAsBrowser, VARIANT_FALSE);
+        EXPECT_EQ(control->calls, (std::vector<std::string>{"SetClientSite", "DoVerb -5", "Advise", "put_Silent -1"}));
+    }
 }
 
 TEST_F(BrowserControlsTest, TheContextMenuIsRefused)

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testsupport::DispatchReferenceTo;
 using testsupport::ReferenceTo;
 
 TEST(EventArguments, StringsAreReadByValueByReferenceAndThroughVariantReferences)
@@ -84,6 +85,45 @@ TEST(EventArguments, NumbersAreConvertedFromWhateverTheControlPasses)
     for (const auto& c : cases) {
         EXPECT_EQ(NumberArgument(*c.argument), c.expected) << c.layout;
     }
+}
+
+TEST(EventArguments, SignedNumbersKeepTheirSignAndFlagsReadAsMinusOne)
+{
+    ComVariant negative = ComVariant::Long(-120);
+    VARIANT negativeReference = ReferenceTo(*negative.Get());
+    ComVariant flag;
+    V_VT(flag.Get()) = VT_BOOL;
+    V_BOOL(flag.Get()) = VARIANT_TRUE;
+    ComVariant text = ComVariant::String(L"x");
+
+    const struct {
+        const char* layout;
+        const VARIANT* argument;
+        LONG expected;
+    } cases[] = {
+        {"negative VT_I4", negative.Get(), -120},
+        {"reference to a negative VT_I4", &negativeReference, -120},
+        {"VARIANT_TRUE", flag.Get(), -1},
+        {"not a number", text.Get(), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SignedNumberArgument(*c.argument), c.expected) << c.layout;
+    }
+}
+
+TEST(EventArguments, TheNewWindowSlotIsOnlyTakenAsAReferenceToADispatchPointer)
+{
+    IDispatch* slot = nullptr;
+    VARIANT reference = DispatchReferenceTo(slot);
+    VARIANT wrapped = ReferenceTo(reference);
+    VARIANT byValue;
+    ::VariantInit(&byValue);
+    V_VT(&byValue) = VT_DISPATCH;
+    V_DISPATCH(&byValue) = nullptr;
+
+    EXPECT_EQ(DispatchReferenceArgument(reference), &slot);
+    EXPECT_EQ(DispatchReferenceArgument(wrapped), &slot);
+    EXPECT_EQ(DispatchReferenceArgument(byValue), nullptr);
 }
 
 TEST(EventArguments, PostedDataIsReadThroughTheDoubleReference)

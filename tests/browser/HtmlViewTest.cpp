@@ -2,9 +2,13 @@
 // on the control and the events and host calls it turns into virtual calls.
 #include <gtest/gtest.h>
 
+#include <exdispid.h>
+
 #include "framework/HtmlView.h"
+#include "framework/OleSession.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
+#include "support/RectComparison.h"
 
 using testsupport::ScriptedBrowser;
 using testsupport::ScriptedBrowserFactory;
@@ -45,6 +49,29 @@ public:
     }
     void OnDocumentComplete(const std::wstring& url) override { completed.push_back(url); }
     void OnTitleChange(const std::wstring& text) override { titles.push_back(text); }
+    void OnNewWindow2(IDispatch** newWindow, BOOL* cancel) override
+    {
+        ++newWindowRequests;
+        if (newWindowAnswer) {
+            *newWindow = ComPtr<IDispatch>(newWindowAnswer).Detach();
+        }
+        *cancel = cancelNewWindow;
+    }
+    void OnWindowClosing(BOOL isChildWindow, BOOL* cancel) override
+    {
+        closings.push_back(isChildWindow);
+        *cancel = !isChildWindow;
+    }
+    void OnWindowSetLeft(long left) override { placements.push_back("left " + std::to_string(left)); }
+    void OnWindowSetTop(long top) override { placements.push_back("top " + std::to_string(top)); }
+    void OnWindowSetWidth(long width) override { placements.push_back("width " + std::to_string(width)); }
+    void OnWindowSetHeight(long height) override { placements.push_back("height " + std::to_string(height)); }
+
+    int newWindowRequests = 0;
+    ComPtr<IDispatch> newWindowAnswer;
+    BOOL cancelNewWindow = FALSE;
+    std::vector<BOOL> closings;
+    std::vector<std::string> placements;
 
 private:
     bool* m_deleted;
@@ -81,7 +108,6 @@ std::vector<std::string> CallsAfterHosting(const ScriptedBrowser& browser)
     return {browser.calls.begin() + static_cast<std::ptrdiff_t>(hostingCalls.size()), browser.calls.end()};
 }
 
-bool SameRect(const RECT& a, const RECT& b) { return ::EqualRect(&a, &b) != FALSE; }
 
 TEST_F(HtmlViewTest, HostingActivatesTheControlInPlaceOverTheWholeView)
 {
@@ -90,7 +116,7 @@ TEST_F(HtmlViewTest, HostingActivatesTheControlInPlaceOverTheWholeView)
     EXPECT_EQ(browser.calls, hostingCalls);
     EXPECT_FALSE(browser.siteAnswersDispatch);
     EXPECT_TRUE(browser.HasSink());
-    EXPECT_TRUE(SameRect(browser.activationRect, RECT{0, 0, 400, 300}));
+    EXPECT_EQ(browser.activationRect, (RECT{0, 0, 400, 300}));
     EXPECT_EQ(::GetParent(browser.PageWindow()), view->m_hWnd);
     EXPECT_EQ(browser.frameInfo.hwndFrame, parent.m_hWnd);
     EXPECT_EQ(view->GetBrowser(), static_cast<IWebBrowser2*>(&browser));
@@ -103,10 +129,10 @@ TEST_F(HtmlViewTest, TheControlFollowsTheViewsSize)
     RecordingView* view = CreateView();
     ScriptedBrowser& browser = factory.Last();
     view->MoveWindow(0, 0, 250, 120);
-    EXPECT_TRUE(SameRect(browser.objectRect, RECT{0, 0, 250, 120}));
+    EXPECT_EQ(browser.objectRect, (RECT{0, 0, 250, 120}));
     RECT page{};
     ::GetClientRect(browser.PageWindow(), &page);
-    EXPECT_TRUE(SameRect(page, RECT{0, 0, 250, 120}));
+    EXPECT_EQ(page, (RECT{0, 0, 250, 120}));
     view->DestroyWindow();
 }
 
@@ -154,24 +180,24 @@ HRESULT ApartmentOfThisThread(APTTYPE& type)
     return ::CoGetApartmentType(&type, &qualifier);
 }
 
-TEST_F(HtmlViewTest, OleIsUpOnTheThreadFromTheFirstViewUntilItsWindowGoes)
+// OLE belongs to the application for its whole run: a view neither starts it (so nothing comes
+// to depend on a view having been made) nor ends it.
+TEST_F(HtmlViewTest, AViewLeavesOleToTheApplication)
 {
     APTTYPE type{};
     ASSERT_EQ(ApartmentOfThisThread(type), CO_E_NOTINITIALIZED) << "an earlier test left OLE up";
     MemberView first;
     ASSERT_TRUE(first.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 50, 50}, &parent, 1));
-    EXPECT_EQ(ApartmentOfThisThread(type), S_OK);
-    EXPECT_TRUE(type == APTTYPE_STA || type == APTTYPE_MAINSTA);
-    const HRESULT again = ::OleInitialize(nullptr);
-    EXPECT_EQ(again, S_FALSE); // already up
-    if (SUCCEEDED(again)) {
-        ::OleUninitialize();
-    }
-    MemberView second;
-    ASSERT_TRUE(second.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 50, 50}, &parent, 2));
+    EXPECT_EQ(ApartmentOfThisThread(type), CO_E_NOTINITIALIZED);
     first.DestroyWindow();
-    EXPECT_EQ(ApartmentOfThisThread(type), S_OK) << "the second view still needs it";
-    second.DestroyWindow();
+    {
+        OleSession application;
+        MemberView second;
+        ASSERT_TRUE(second.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 50, 50}, &parent, 2));
+        second.DestroyWindow();
+        EXPECT_EQ(ApartmentOfThisThread(type), S_OK);
+        EXPECT_TRUE(type == APTTYPE_STA || type == APTTYPE_MAINSTA);
+    }
     EXPECT_EQ(ApartmentOfThisThread(type), CO_E_NOTINITIALIZED);
 }
 
@@ -242,6 +268,43 @@ TEST_F(HtmlViewTest, EventsArriveAsVirtualCallsWithAllTheirArguments)
     view->DestroyWindow();
 }
 
+TEST_F(HtmlViewTest, NewWindowRequestsOfBothKindsHandBackWhatTheViewGives)
+{
+    RecordingView* view = CreateView();
+    ScriptedBrowser& browser = factory.Last();
+    view->newWindowAnswer = ComPtr<IDispatch>::Share(static_cast<IWebBrowser2*>(&browser));
+
+    const testsupport::NewWindowAnswer second = browser.RaiseNewWindow2();
+    EXPECT_EQ(second.result, S_OK);
+    EXPECT_EQ(second.window.Get(), view->newWindowAnswer.Get());
+    EXPECT_FALSE(second.cancelled);
+    // The view overrides only NewWindow2: NewWindow3 reaches it there by default.
+    view->cancelNewWindow = TRUE;
+    const testsupport::NewWindowAnswer third = browser.RaiseNewWindow3(L"http://h/pay", L"http://h/game", 0x6);
+    EXPECT_EQ(third.result, S_OK);
+    EXPECT_EQ(third.window.Get(), view->newWindowAnswer.Get());
+    EXPECT_TRUE(third.cancelled);
+    EXPECT_EQ(view->newWindowRequests, 2);
+    view->DestroyWindow();
+}
+
+TEST_F(HtmlViewTest, ClosingAndPlacementEventsArriveWithTheirValues)
+{
+    RecordingView* view = CreateView();
+    ScriptedBrowser& browser = factory.Last();
+    EXPECT_TRUE(browser.RaiseWindowClosing(false));
+    EXPECT_FALSE(browser.RaiseWindowClosing(true));
+    EXPECT_EQ(view->closings, (std::vector<BOOL>{FALSE, TRUE}));
+
+    EXPECT_EQ(browser.RaiseWindowSet(DISPID_WINDOWSETLEFT, -40), S_OK);
+    EXPECT_EQ(browser.RaiseWindowSet(DISPID_WINDOWSETTOP, 30), S_OK);
+    EXPECT_EQ(browser.RaiseWindowSet(DISPID_WINDOWSETWIDTH, 640), S_OK);
+    EXPECT_EQ(browser.RaiseWindowSet(DISPID_WINDOWSETHEIGHT, 480), S_OK);
+    EXPECT_EQ(browser.RaiseWindowSet(DISPID_WINDOWSETRESIZABLE, 0), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(view->placements, (std::vector<std::string>{"left -40", "top 30", "width 640", "height 480"}));
+    view->DestroyWindow();
+}
+
 TEST_F(HtmlViewTest, TheViewsDefaultsLeaveTheDecisionsToTheControl)
 {
     RecordingView* view = CreateView();
@@ -253,6 +316,13 @@ TEST_F(HtmlViewTest, TheViewsDefaultsLeaveTheDecisionsToTheControl)
     EXPECT_EQ(info.dwFlags, 0x40000u);
     BOOL cancel = TRUE;
     view->CHtmlView::OnBeforeNavigate2(L"http://h/", 0, L"", {}, L"", &cancel);
+    EXPECT_EQ(cancel, FALSE);
+    // No window of the view's own for a page's new window, and a closing page goes ahead.
+    IDispatch* newWindow = nullptr;
+    view->CHtmlView::OnNewWindow3(&newWindow, &cancel, 0, L"", L"http://h/pay");
+    EXPECT_EQ(newWindow, nullptr);
+    EXPECT_EQ(cancel, FALSE);
+    view->CHtmlView::OnWindowClosing(FALSE, &cancel);
     EXPECT_EQ(cancel, FALSE);
     view->DestroyWindow();
 }

@@ -10,6 +10,8 @@
 #include "shell/ITrayOwner.h"
 #include "browser/PrivateMessages.h"
 
+namespace browsertest {
+
 struct ReceivedMessage {
     UINT message;
     std::wstring text;
@@ -33,7 +35,9 @@ public:
         switch (message) {
         case UM_OPEN_GAME:
         case UM_TITLE_CHANGED:
-            received.push_back({message, *TakeString(wParam)});
+            if (const auto text = TakeString(message, wParam)) {
+                received.push_back({message, *text});
+            }
             return 0;
         case UM_PAGE_READY:
             received.push_back({message, wParam == 0 && lParam == 0 ? L"" : L"unexpected parameters"});
@@ -50,3 +54,5 @@ public:
     TrayIcon tray;
     TrayIcon& GetTrayIcon() override { return tray; }
 };
+
+} // namespace browsertest

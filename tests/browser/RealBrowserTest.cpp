@@ -11,6 +11,7 @@
 #include "framework/ComRefCount.h"
 #include "framework/ConnectionAdvice.h"
 #include "framework/Dialog.h"
+#include "framework/OleSession.h"
 #include "framework/WinApp.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
@@ -20,6 +21,8 @@ using testsupport::PumpFor;
 using testsupport::PumpUntil;
 
 namespace {
+
+using namespace browsertest;
 
 // A second listener on the control's events, to see what the control did after the handler.
 class EventLog final : public IDispatch, private ComRefCount {
@@ -78,6 +81,7 @@ protected:
         CLoginHtmlCtrl browser;
     };
 
+    OleSession ole; // the system's control needs it, as the application holds it
     CWinApp app;
     MessageRecorder login;
     Companion companion;
@@ -85,6 +89,14 @@ protected:
     ComPtr<EventLog> log;
     ConnectionAdvice logged;
 };
+
+TEST_F(RealBrowserTest, TheSystemControlIsSilent)
+{
+    ASSERT_TRUE(created);
+    VARIANT_BOOL silent = VARIANT_FALSE;
+    ASSERT_EQ(companion.browser.GetBrowser()->get_Silent(&silent), S_OK);
+    EXPECT_EQ(silent, VARIANT_TRUE);
+}
 
 // Nothing listens on this port: a navigation that goes ahead fails and is reported.
 const wchar_t closedPort[] = L"http://127.0.0.1:9/";

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "browser/MessageRecorder.h"
+#include "shell/TipText.h"
 #include "shell/TrayIcon.h"
 #include "resource.h"
 
 namespace {
+
+using namespace browsertest;
 
 bool ShellKnows(NOTIFYICONDATAW record)
 {
@@ -45,6 +48,55 @@ TEST(TrayIcon, TheTipKeepsAtMost126Characters)
         EXPECT_TRUE(tray.SetTip(text)) << length;
         EXPECT_EQ(std::wstring(tray.Record().szTip), text.substr(0, 126)) << length;
     }
+}
+
+TEST(TipText, CutsBeforeACharacterTheLimitWouldSplit)
+{
+    const std::wstring emoji = L"\U0001F3A3"; // one character, two UTF-16 units
+    const std::wstring ten = L"0123456789";
+    struct Case {
+        std::wstring text;
+        size_t limit;
+        std::wstring kept;
+    };
+    const Case cases[] = {
+        {ten, 10, ten},
+        {ten, 4, L"0123"},
+        {L"012" + emoji + L"6", 4, L"012"},          // the limit falls inside the pair
+        {L"012" + emoji + L"6", 5, L"012" + emoji}, // right after it
+        {L"0123" + emoji, 5, L"0123"},
+        {emoji + emoji, 3, emoji},
+        {emoji, 1, L""},
+        {L"\xDC00" L"abc", 2, L"\xDC00" L"a"},      // a stray second half is a unit like any
+        {L"", 0, L""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TipText(c.text, c.limit), c.kept) << c.text.size() << " units, limit " << c.limit;
+    }
+}
+
+TEST(TrayIcon, ATitleWithAnEmojiAcrossTheCutEndsTheTipBeforeIt)
+{
+    MessageRecorder owner;
+    TrayIcon tray;
+    tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, ::LoadIconW(nullptr, IDI_APPLICATION));
+    const std::wstring title = std::wstring(125, L'a') + L"\U0001F3A3" + L" Harbour";
+    ASSERT_EQ(title.substr(125, 2), L"\U0001F3A3"); // the 126th and 127th units
+    EXPECT_TRUE(tray.SetTip(title));
+    EXPECT_EQ(std::wstring(tray.Record().szTip), std::wstring(125, L'a'));
+}
+
+TEST(TrayIcon, ABalloonIsShownOnceAndNeverWithALaterChange)
+{
+    MessageRecorder owner;
+    TrayIcon tray;
+    ASSERT_TRUE(tray.Add(owner.m_hWnd, UM_TRAY_NOTIFY, ::LoadIconW(nullptr, IDI_APPLICATION)));
+    EXPECT_TRUE(tray.ShowBalloon(L"Brinehold", L"Ctrl+1 已被其他程序占用"));
+    const NOTIFYICONDATAW& r = tray.Record();
+    EXPECT_STREQ(r.szInfoTitle, L"Brinehold");
+    EXPECT_STREQ(r.szInfo, L"Ctrl+1 已被其他程序占用");
+    EXPECT_EQ(r.uFlags, 7u) << "a tip change or a re-add does not bring it back";
+    EXPECT_TRUE(tray.SetTip(L"Harbour"));
 }
 
 TEST(TrayIcon, RemovedOnRequestOrWithTheObjectAndShownAgainWithItsTip)

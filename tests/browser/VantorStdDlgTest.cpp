@@ -15,6 +15,8 @@ using testsupport::ScriptedBrowserFactory;
 
 namespace {
 
+using namespace browsertest;
+
 // Records the commands the dialog's keyboard handling makes, then does what the companion does.
 class RecordingCompanion : public CVantorStdDlg {
 public:

@@ -6,10 +6,6 @@
 
 namespace gametest {
 
-namespace {
-const wchar_t kShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
-} // namespace
-
 bool AddCacheEntry(const std::wstring& url, DWORD entryType)
 {
     wchar_t file[MAX_PATH] = {};
@@ -52,27 +48,6 @@ void DeleteEveryEntry()
 {
     for (const auto& [url, type] : CacheEntries()) {
         ::DeleteUrlCacheEntryW(url.c_str());
-    }
-}
-
-CacheFolderRedirect::CacheFolderRedirect(const std::wstring& folder)
-{
-    wchar_t previous[MAX_PATH] = {};
-    DWORD size = sizeof(previous);
-    m_hadPrevious = ::RegGetValueW(HKEY_CURRENT_USER, kShellFolders, L"Cache", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ |
-                                   RRF_NOEXPAND, nullptr, previous, &size) == ERROR_SUCCESS;
-    m_previous = previous;
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, kShellFolders, L"Cache", REG_EXPAND_SZ, folder.c_str(),
-                      static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
-}
-
-CacheFolderRedirect::~CacheFolderRedirect()
-{
-    if (m_hadPrevious) {
-        ::RegSetKeyValueW(HKEY_CURRENT_USER, kShellFolders, L"Cache", REG_EXPAND_SZ, m_previous.c_str(),
-                          static_cast<DWORD>((m_previous.size() + 1) * sizeof(wchar_t)));
-    } else {
-        ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kShellFolders, L"Cache");
     }
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "support/UserValueOverride.h"
+
 namespace gametest {
 
 // A cached page of the given entry type, with a small file behind it. True when committed.
@@ -18,16 +20,12 @@ std::map<std::wstring, DWORD> CacheEntries();
 void DeleteEveryEntry();
 
 // Points the shell's browser-cache folder somewhere else while it lives.
-class CacheFolderRedirect {
+class CacheFolderRedirect : public testsupport::UserValueOverride {
 public:
-    explicit CacheFolderRedirect(const std::wstring& folder);
-    CacheFolderRedirect(const CacheFolderRedirect&) = delete;
-    CacheFolderRedirect& operator=(const CacheFolderRedirect&) = delete;
-    ~CacheFolderRedirect();
-
-private:
-    std::wstring m_previous;
-    bool m_hadPrevious = false;
+    explicit CacheFolderRedirect(const std::wstring& folder)
+        : UserValueOverride(testsupport::userShellFolders, L"Cache", folder, REG_EXPAND_SZ)
+    {
+    }
 };
 
 } // namespace gametest

@@ -1,18 +1,8 @@
 // Where frame, caption and buttons stand for the default window and for a narrowed one.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "game/CaptionGeometry.h"
-
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-inline std::ostream& operator<<(std::ostream& out, const RECT& r)
-{
-    return out << "(" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
-}
+#include "support/RectComparison.h"
 
 namespace {
 

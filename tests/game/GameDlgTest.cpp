@@ -2,6 +2,8 @@
 // it ends the application.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameWindowFixture.h"
 #include "support/StepsOnTimer.h"
 #include "support/SyntheticInput.h"
@@ -10,16 +12,12 @@
 #include "browser/PrivateMessages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 
 namespace {
 
 using namespace gametest;
 using namespace testsupport;
-
-bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 RECT ChildRect(HWND parent, HWND child)
 {
@@ -147,6 +145,27 @@ TEST_F(GameWindowTest, SameTitleAgainRepaintsTheCaptionAndResetsTheButtons)
     EXPECT_NE(blankPixel(), 0u);
 }
 
+// Any program of the user can post the title message. A crash would end the test program, so
+// the messages go to a copy of this test in a child process.
+TEST_F(GameWindowTest, TitleMessagesWithoutAStringOfThisClientChangeNothing)
+{
+    OpenGame();
+    ASSERT_TRUE(PostString(gameHandle, UM_TITLE_CHANGED, L"Harbour watch"));
+    const WPARAM taken = QueuedWParam(gameHandle, UM_TITLE_CHANGED);
+    ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText() == L"Harbour watch"; }));
+    const std::wstring neverPosted = L"Forged title";
+    EXPECT_EXIT(
+        {
+            for (const WPARAM forged : {WPARAM{0}, reinterpret_cast<WPARAM>(&neverPosted), taken}) {
+                game->PostMessage(UM_TITLE_CHANGED, forged);
+            }
+            PumpFor(300);
+            const bool untouched = game->GetWindowText() == L"Harbour watch" && neverPosted == L"Forged title";
+            std::exit(untouched ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST_F(GameWindowTest, LongTitleIsClippedToItsBox)
 {
     OpenGame();
@@ -235,6 +254,68 @@ TEST_F(GameKeysTest, F5RefreshesCompletelyAndGoesOn)
     const VARIANT& level = Browser().refreshLevels[0].Value();
     EXPECT_EQ(level.vt, VT_I4);
     EXPECT_EQ(level.lVal, REFRESH_COMPLETELY);
+}
+
+// The real control claims keys for itself, ahead of the window's key filter in the walk from the
+// focused window up. F5 and Tab must reach the game window's filter all the same.
+class ClaimingControlKeysTest : public GameKeysTest {
+protected:
+    void SetUp() override
+    {
+        GameKeysTest::SetUp();
+        Browser().acceleratorAnswer = S_OK;
+    }
+    bool Claimed(WPARAM key) const
+    {
+        const std::vector<WPARAM>& claimed = factory.created.back()->keysClaimed;
+        return std::find(claimed.begin(), claimed.end(), key) != claimed.end();
+    }
+};
+
+TEST_F(ClaimingControlKeysTest, F5StillRefreshesCompletely)
+{
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return !Browser().refreshLevels.empty(); }));
+    PumpFor(100);
+    ASSERT_EQ(Browser().refreshLevels.size(), 1u);
+    EXPECT_EQ(Browser().refreshLevels[0].Value().lVal, REFRESH_COMPLETELY);
+    EXPECT_FALSE(Claimed(VK_F5)) << "the control never had it for a refresh of its own";
+}
+
+TEST_F(ClaimingControlKeysTest, TabStillReachesNeitherDialogNorPage)
+{
+    PressKey(VK_TAB);
+    PressKey('A'); // claimed by the control: the Tab would have been by now
+    ASSERT_TRUE(PumpUntil([&] { return Claimed('A'); }));
+    EXPECT_FALSE(Claimed(VK_TAB));
+    EXPECT_FALSE(PageGotKey(VK_TAB));
+    EXPECT_EQ(::GetFocus(), page);
+}
+
+// ---- Minimized and restored by the system ----
+
+TEST_F(GameWindowTest, TheSystemMinimizesAndRestoresItWithItsCaptionIntact)
+{
+    OpenGame();
+    // The taskbar button, Win+M and Win+Down minimize only windows that allow it.
+    EXPECT_EQ(game->GetStyle() & (WS_MINIMIZEBOX | WS_SYSMENU), static_cast<DWORD>(WS_MINIMIZEBOX | WS_SYSMENU));
+    EXPECT_EQ(game->GetStyle() & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX), 0u) << "still borderless";
+    ASSERT_TRUE(MovePointerTo(POINT{WindowRect().left - 50, WindowRect().bottom + 20}));
+    PumpFor(100);
+    const RECT before = WindowRect();
+    const RECT caption{before.left, before.top, before.right, before.top + 24};
+    const ScreenPixels shown(caption);
+
+    game->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    ASSERT_TRUE(PumpUntil([&] { return game->IsIconic() != FALSE; }));
+    PumpFor(100);
+    ASSERT_FALSE(ScreenPixels(caption) == shown) << "the caption left the screen";
+
+    game->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
+    ASSERT_TRUE(PumpUntil([&] { return !game->IsIconic(); }));
+    EXPECT_TRUE(WindowRect() == before);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(caption) == shown; }));
+    EXPECT_EQ(ShownFrame(CaptionClose), 0);
 }
 
 // ---- Ending ----

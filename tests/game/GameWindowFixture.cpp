@@ -3,6 +3,7 @@
 #include "edition/EditionProfile.h"
 #include "edition/SkinImages.h"
 #include "framework/GdiObject.h"
+#include "game/CaptionButtonPicture.h"
 #include "browser/PrivateMessages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
@@ -86,16 +87,6 @@ POINT GameWindowTest::CentreOf(CaptionButton button) const
 }
 
 namespace {
-WORD PictureOf(CaptionButton button)
-{
-    switch (button) {
-    case CaptionClose: return IDB_CAPTION_CLOSE;
-    case CaptionMinimize: return IDB_CAPTION_MINIMIZE;
-    case CaptionSettings: return static_cast<WORD>(g_profile.gameSettingsButtonImageId);
-    default: return IDB_CAPTION_HIDE;
-    }
-}
-
 DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
 {
     Gdiplus::Color color;
@@ -106,13 +97,13 @@ DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
 
 int GameWindowTest::ShownFrame(CaptionButton button) const
 {
-    SkinImage picture = LoadPngResource(PictureOf(button));
+    SkinImage picture = LoadPngResource(CaptionButtonPicture(button));
     std::vector<SkinImage> frames = SliceStateFrames(*picture);
     const RECT& inWindow = game->Caption().ButtonRect(button);
     const POINT topLeft = OnScreen(POINT{inWindow.left, inWindow.top});
     const int width = static_cast<int>(frames[0]->GetWidth());
     const int height = static_cast<int>(frames[0]->GetHeight());
-    const ScreenPixels screen(RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
+    const testsupport::ScreenPixels screen(RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + height});
     // Only pixels that are opaque in every frame and tell the frames apart decide.
     for (int k = 0; k < static_cast<int>(frames.size()); ++k) {
         int compared = 0;

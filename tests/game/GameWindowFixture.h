@@ -30,8 +30,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-using testsupport::ScreenPixels;
-
 class GameWindowTest : public testing::Test {
 protected:
     GameWindowTest();

@@ -115,6 +115,84 @@ TEST(SweepFolder, FileInUseStaysWithItsFoldersAndTheRestGoes)
     EXPECT_FALSE(tree.Exists(L"other"));
 }
 
+// The names of a folder's entries in the order the listing gives them.
+std::vector<std::wstring> ListingOf(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW entry{};
+    HANDLE find = ::FindFirstFileW((folder + L"\\*.*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        return names;
+    }
+    do {
+        if (wcscmp(entry.cFileName, L".") != 0 && wcscmp(entry.cFileName, L"..") != 0) {
+            names.emplace_back(entry.cFileName);
+        }
+    } while (::FindNextFileW(find, &entry));
+    ::FindClose(find);
+    return names;
+}
+
+TEST(SweepFolder, AFileInUseListedFirstStopsNothingAfterIt)
+{
+    TempTree tree;
+    for (const wchar_t* name : {L"m.dat", L"c.dat", L"x.dat", L"a.dat", L"q.dat"}) {
+        tree.File(name);
+    }
+    const std::vector<std::wstring> listed = ListingOf(tree.Root());
+    ASSERT_EQ(listed.size(), 5u);
+    HANDLE open = ::CreateFileW(tree.Path(listed.front()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+
+    EXPECT_TRUE(SweepFolder(tree.Root()));
+    ::CloseHandle(open);
+
+    EXPECT_TRUE(tree.Exists(listed.front()));
+    for (size_t i = 1; i < listed.size(); ++i) {
+        EXPECT_FALSE(tree.Exists(listed[i])) << "listed after the file in use: "
+                                             << std::string(listed[i].begin(), listed[i].end());
+    }
+}
+
+// A player who moved the cache to another drive leaves a link where the cache folder was.
+TEST(SweepFolder, ACacheFolderThatIsALinkIsSweptWhereItLeadsAndNoFurther)
+{
+    TempTree outside;
+    outside.File(L"full\\precious.txt");
+    TempTree moved;
+    moved.File(L"cached.htm");
+    moved.File(L"sub\\cached.js", FILE_ATTRIBUTE_READONLY);
+    moved.File(L"keep\\desktop.ini");
+    ASSERT_TRUE(MakeUnixLink(outside.Path(L"full"), moved.Path(L"trap")));
+    TempTree old;
+    ASSERT_TRUE(MakeUnixLink(moved.Root(), old.Path(L"cache")));
+    ASSERT_TRUE(::GetFileAttributesW(old.Path(L"cache").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+
+    EXPECT_TRUE(SweepFolder(old.Path(L"cache")));
+
+    EXPECT_FALSE(moved.Exists(L"cached.htm"));
+    EXPECT_FALSE(moved.Exists(L"sub"));
+    EXPECT_TRUE(moved.Exists(L"keep\\desktop.ini"));
+    EXPECT_TRUE(moved.Exists(L"trap")) << "a link inside is left in place";
+    EXPECT_TRUE(outside.Exists(L"full\\precious.txt")) << "and never followed";
+    EXPECT_TRUE(old.Exists(L"cache\\keep")) << "the cache folder's link still leads there";
+
+    EXPECT_TRUE(RemoveUnixLink(moved.Path(L"trap")));
+    EXPECT_TRUE(RemoveUnixLink(old.Path(L"cache")));
+}
+
+TEST(SweepFolder, ALinkToNothingGivesFalse)
+{
+    TempTree gone;
+    gone.Folder(L"moved");
+    TempTree old;
+    ASSERT_TRUE(MakeUnixLink(gone.Path(L"moved"), old.Path(L"cache")));
+    ASSERT_TRUE(::RemoveDirectoryW(gone.Path(L"moved").c_str()));
+    EXPECT_FALSE(SweepFolder(old.Path(L"cache")));
+    EXPECT_TRUE(RemoveUnixLink(old.Path(L"cache")));
+}
+
 // Links made on the Unix side list as folders marked as reparse points. Removing one through
 // the Windows calls would delete an empty target, and sweeping into it would empty a full one.
 TEST(SweepFolder, LeavesLinksAndEverythingBehindThemAlone)

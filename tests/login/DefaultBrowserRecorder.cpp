@@ -10,9 +10,6 @@
 namespace logintest {
 
 namespace {
-const wchar_t browserKey[] = L"Software\\Wine\\WineBrowser";
-const wchar_t browsersValue[] = L"Browsers";
-
 std::string Utf8(const std::wstring& text)
 {
     std::string out(static_cast<size_t>(text.size()) * 4 + 1, '\0');
@@ -42,24 +39,7 @@ DefaultBrowserRecorder::DefaultBrowserRecorder() : m_log(m_folder / L"opened.txt
     }
     const std::wstring unixScript = testsupport::UnixPathOf(script);
     m_ready = testsupport::RunUnixCommand(L"chmod +x " + testsupport::ShellQuoted(unixScript));
-
-    wchar_t previous[1024] = {};
-    DWORD size = sizeof(previous);
-    m_hadSetting = ::RegGetValueW(HKEY_CURRENT_USER, browserKey, browsersValue, RRF_RT_REG_SZ, nullptr, previous,
-                                  &size) == ERROR_SUCCESS;
-    m_previous = previous;
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, browserKey, browsersValue, REG_SZ, unixScript.c_str(),
-                      static_cast<DWORD>((unixScript.size() + 1) * sizeof(wchar_t)));
-}
-
-DefaultBrowserRecorder::~DefaultBrowserRecorder()
-{
-    if (m_hadSetting) {
-        ::RegSetKeyValueW(HKEY_CURRENT_USER, browserKey, browsersValue, REG_SZ, m_previous.c_str(),
-                          static_cast<DWORD>((m_previous.size() + 1) * sizeof(wchar_t)));
-    } else {
-        ::RegDeleteKeyValueW(HKEY_CURRENT_USER, browserKey, browsersValue);
-    }
+    m_setting.emplace(L"Software\\Wine\\WineBrowser", L"Browsers", unixScript);
 }
 
 std::vector<std::wstring> DefaultBrowserRecorder::Opened() const

@@ -3,17 +3,18 @@
 // address into a file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/ScratchFolder.h"
+#include "support/UserValueOverride.h"
 
 namespace logintest {
 
 class DefaultBrowserRecorder {
 public:
     DefaultBrowserRecorder();
-    ~DefaultBrowserRecorder();
     DefaultBrowserRecorder(const DefaultBrowserRecorder&) = delete;
     DefaultBrowserRecorder& operator=(const DefaultBrowserRecorder&) = delete;
 
@@ -25,8 +26,8 @@ private:
     testsupport::ScratchFolder m_folder;
     std::wstring m_log;
     bool m_ready = false;
-    bool m_hadSetting = false;
-    std::wstring m_previous;
+    // Wine hands addresses to the program named in its browser setting.
+    std::optional<testsupport::UserValueOverride> m_setting;
 };
 
 } // namespace logintest

@@ -64,5 +64,76 @@ TEST_F(LoginWindowTest, ALaterHandOverReusesTheGameWindow)
     EXPECT_FALSE(first->IsWindowVisible());
 }
 
+// ---- The login page after the hand-over ----
+
+// Well past the reveal delay of a second.
+constexpr DWORD wellPastTheReveal = 2000;
+
+TEST_F(LoginWindowTest, APageReadyAfterTheHandOverNeverShowsTheCompanion)
+{
+    HandOver(gameUrl);
+    login->PostMessage(UM_PAGE_READY);
+    testsupport::PumpFor(wellPastTheReveal);
+    EXPECT_FALSE(Companion().IsWindowVisible());
+    EXPECT_FALSE(login->IsWindowVisible());
+}
+
+TEST_F(LoginWindowTest, AHandOverDropsThePendingReveal)
+{
+    // The login page completes a document just before it hands over.
+    login->PostMessage(UM_PAGE_READY);
+    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, gameUrl));
+    testsupport::PumpFor(wellPastTheReveal);
+    ASSERT_TRUE(login->m_gameWindow && login->m_gameWindow->IsWindowVisible());
+    EXPECT_FALSE(Companion().IsWindowVisible());
+}
+
+TEST_F(LoginWindowTest, ARevealedPageHiddenByTheToggleStaysHidden)
+{
+    login->PostMessage(UM_PAGE_READY);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 3000));
+    login->SendMessage(UM_TOGGLE_VISIBLE);
+    testsupport::PumpFor(wellPastTheReveal);
+    EXPECT_FALSE(Companion().IsWindowVisible());
+    EXPECT_FALSE(login->IsWindowVisible());
+}
+
+// ---- Hand-overs the client did not post ----
+
+// Any program of the user can post the hand-over message. A crash would end the test program, so
+// the messages go to a copy of this test in a child process.
+TEST_F(LoginWindowTest, AHandOverWithoutAStringOfThisClientIsIgnored)
+{
+    const std::wstring neverPosted = gameUrl;
+    EXPECT_EXIT(
+        {
+            for (const WPARAM forged : {WPARAM{0}, reinterpret_cast<WPARAM>(&neverPosted)}) {
+                login->PostMessage(UM_OPEN_GAME, forged);
+            }
+            testsupport::PumpFor(300);
+            const bool ignored = !login->m_gameOpened && !login->m_gameWindow && login->IsWindowVisible() &&
+                                 neverPosted == gameUrl;
+            login->DestroyWindow();
+            std::exit(ignored ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LoginWindowTest, AHandOverStringIsTakenOnce)
+{
+    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, gameUrl));
+    const WPARAM taken = testsupport::QueuedWParam(login->m_hWnd, UM_OPEN_GAME);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return login->m_gameWindow != nullptr; }));
+    EXPECT_EXIT(
+        {
+            login->PostMessage(UM_OPEN_GAME, taken);
+            testsupport::PumpFor(300);
+            const bool ignored = GamePage().navigations.size() == 1;
+            login->DestroyWindow();
+            std::exit(ignored ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 } // namespace
 } // namespace logintest

@@ -8,6 +8,7 @@
 #include "framework/GdiObject.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
 
 namespace logintest {
@@ -89,8 +90,7 @@ TEST_F(LoginWindowTest, IsShownCentredWithTheLoginPageStillHidden)
     EXPECT_FALSE(Companion().IsWindowVisible());
     // The picture reaches the X server a moment after the window is shown.
     const auto onScreen = [&] {
-        WindowDC screen(nullptr);
-        return ::GetPixel(screen.Get(), (r.left + r.right) / 2, (r.top + r.bottom) / 2) != RGB(0, 0, 0);
+        return testsupport::ScreenPixel({(r.left + r.right) / 2, (r.top + r.bottom) / 2}) != RGB(0, 0, 0);
     };
     EXPECT_TRUE(testsupport::PumpUntil(onScreen, 3000));
     EXPECT_TRUE(testsupport::SaveScreenshot(r, L"screens\\login-window.png"));

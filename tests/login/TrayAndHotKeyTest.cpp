@@ -31,11 +31,16 @@ TEST_F(LoginWindowTest, BeforeTheHandOverTheToggleHidesAndShowsBothLoginWindows)
     EXPECT_TRUE(Companion().IsWindowVisible());
 }
 
-TEST_F(LoginWindowTest, AMinimizedLoginWindowCountsAsVisible)
+TEST_F(LoginWindowTest, AMinimizedLoginWindowIsBroughtBackNotHidden)
 {
     login->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(login->IsIconic());
     login->SendMessage(UM_TOGGLE_VISIBLE);
-    EXPECT_FALSE(login->IsWindowVisible());
+    EXPECT_TRUE(login->IsWindowVisible());
+    EXPECT_FALSE(login->IsIconic());
+    EXPECT_TRUE(Companion().IsWindowVisible());
+    login->SendMessage(UM_TOGGLE_VISIBLE);
+    EXPECT_FALSE(login->IsWindowVisible()) << "once in view, the toggle hides it";
 }
 
 TEST_F(LoginWindowTest, AfterTheHandOverTheToggleMovesOnlyTheGameWindow)
@@ -51,7 +56,9 @@ TEST_F(LoginWindowTest, AfterTheHandOverTheToggleMovesOnlyTheGameWindow)
     EXPECT_FALSE(Companion().IsWindowVisible());
     game.ShowWindow(SW_MINIMIZE);
     login->SendMessage(UM_TOGGLE_VISIBLE);
-    EXPECT_FALSE(game.IsWindowVisible());
+    EXPECT_TRUE(game.IsWindowVisible());
+    EXPECT_FALSE(game.IsIconic());
+    EXPECT_FALSE(login->IsWindowVisible());
 }
 
 TEST_F(LoginWindowTest, CtrlOneFromTheKeyboardTogglesTheLoginWindows)

@@ -5,7 +5,7 @@
 #include "ModuleResource.h"
 #include "framework/ComPtr.h"
 
-namespace resources_test {
+namespace resourcestest {
 
 namespace {
 
@@ -53,4 +53,4 @@ DecodedPng DecodePng(WORD id)
     return result;
 }
 
-} // namespace resources_test
+} // namespace resourcestest

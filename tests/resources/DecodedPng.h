@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace resources_test {
+namespace resourcestest {
 
 struct DecodedPng {
     Gdiplus::Status status = Gdiplus::GenericError;
@@ -25,4 +25,4 @@ struct DecodedPng {
 // GDI+ must be running.
 DecodedPng DecodePng(WORD id);
 
-} // namespace resources_test
+} // namespace resourcestest

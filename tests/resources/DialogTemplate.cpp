@@ -4,7 +4,7 @@
 
 #include "ModuleResource.h"
 
-namespace resources_test {
+namespace resourcestest {
 
 namespace {
 
@@ -99,4 +99,4 @@ DialogTemplate ReadDialogTemplate(WORD id)
     return result;
 }
 
-} // namespace resources_test
+} // namespace resourcestest

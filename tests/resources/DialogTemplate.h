@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace resources_test {
+namespace resourcestest {
 
 struct DialogItemTemplate {
     DWORD id = 0;
@@ -32,4 +32,4 @@ struct DialogTemplate {
 
 DialogTemplate ReadDialogTemplate(WORD id);
 
-} // namespace resources_test
+} // namespace resourcestest

@@ -8,8 +8,9 @@
 
 #include "DialogTemplate.h"
 #include "resource.h"
+#include "support/RectComparison.h"
 
-namespace resources_test {
+namespace resourcestest {
 namespace {
 
 constexpr WORD kButton = 0x80;
@@ -90,7 +91,7 @@ TEST_P(DialogTemplateTest, TemplateHasTheStylesSizeFontTitleAndControls)
         EXPECT_EQ(item->style, control.style);
         EXPECT_EQ(item->exStyle, 0u);
         if (!IsRectEmpty(&control.box)) {
-            EXPECT_TRUE(EqualRect(&item->box, &control.box));
+            EXPECT_EQ(item->box, control.box);
         } else if (control.size.cx != 0) {
             EXPECT_EQ(item->box.right - item->box.left, control.size.cx);
             EXPECT_EQ(item->box.bottom - item->box.top, control.size.cy);
@@ -141,7 +142,7 @@ TEST_P(DialogTemplateTest, CreatesAWindowWithThoseStylesAndControls)
     RECT client{}, expectedClient{0, 0, expected.width, expected.height};
     GetClientRect(dialog.get(), &client);
     MapDialogRect(dialog.get(), &expectedClient);
-    EXPECT_TRUE(EqualRect(&client, &expectedClient));
+    EXPECT_EQ(client, expectedClient);
 
     for (const ExpectedControl& control : expected.controls) {
         SCOPED_TRACE("control " + std::to_string(control.id));
@@ -162,4 +163,4 @@ INSTANTIATE_TEST_SUITE_P(Templates, DialogTemplateTest, testing::ValuesIn(kTempl
                          });
 
 } // namespace
-} // namespace resources_test
+} // namespace resourcestest

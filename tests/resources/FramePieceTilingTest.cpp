@@ -7,10 +7,9 @@
 #include <string>
 
 #include "DecodedPng.h"
-#include "GdiplusTest.h"
 #include "resource.h"
 
-namespace resources_test {
+namespace resourcestest {
 namespace {
 
 struct TiledPiece {
@@ -27,7 +26,7 @@ constexpr TiledPiece kPieces[] = {
     {IDB_FRAME_RIGHT, false, 0, 3, 26},
 };
 
-class FramePieceTilingTest : public GdiplusTest, public testing::WithParamInterface<TiledPiece> {
+class FramePieceTilingTest : public testing::Test, public testing::WithParamInterface<TiledPiece> {
 protected:
     void SetUp() override
     {
@@ -85,4 +84,4 @@ INSTANTIATE_TEST_SUITE_P(Pieces, FramePieceTilingTest, testing::ValuesIn(kPieces
                          });
 
 } // namespace
-} // namespace resources_test
+} // namespace resourcestest

@@ -7,7 +7,7 @@
 #include "ModuleResource.h"
 #include "resource.h"
 
-namespace resources_test {
+namespace resourcestest {
 namespace {
 
 #pragma pack(push, 2)
@@ -78,4 +78,4 @@ TEST(Manifest, RunsAsInvokerDpiAwareWithCommonControlsSix)
 }
 
 } // namespace
-} // namespace resources_test
+} // namespace resourcestest

@@ -1,6 +1,6 @@
 #include "ModuleResource.h"
 
-namespace resources_test {
+namespace resourcestest {
 
 std::span<const std::byte> ModuleResource(const wchar_t* type, WORD id)
 {
@@ -13,4 +13,4 @@ std::span<const std::byte> ModuleResource(const wchar_t* type, WORD id)
     return {static_cast<const std::byte*>(bytes), SizeofResource(module, found)};
 }
 
-} // namespace resources_test
+} // namespace resourcestest

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <span>
 
-namespace resources_test {
+namespace resourcestest {
 
 // The bytes of resource `id` of `type` in the executable itself; empty when there is none.
 std::span<const std::byte> ModuleResource(const wchar_t* type, WORD id);
 
-} // namespace resources_test
+} // namespace resourcestest

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "DecodedPng.h"
-#include "GdiplusTest.h"
 #include "resource.h"
 
-namespace resources_test {
+namespace resourcestest {
 namespace {
 
 struct SkinPicture {
@@ -70,7 +69,7 @@ TEST(SkinCatalogue, ThePngResourcesAreExactlyTheCataloguedPictures)
     EXPECT_EQ(built, catalogued);
 }
 
-class SkinPictureTest : public GdiplusTest, public testing::WithParamInterface<SkinPicture> {};
+class SkinPictureTest : public testing::Test, public testing::WithParamInterface<SkinPicture> {};
 
 TEST_P(SkinPictureTest, DecodesToThirtyTwoBitArgbAtItsCatalogueSize)
 {
@@ -105,7 +104,7 @@ double ChangedShare(const DecodedPng& png, int bandA, int bandB)
     return double(changed) / (rows * png.width);
 }
 
-class StateFramesTest : public GdiplusTest, public testing::WithParamInterface<SkinPicture> {};
+class StateFramesTest : public testing::Test, public testing::WithParamInterface<SkinPicture> {};
 
 TEST_P(StateFramesTest, NormalHoverAndPressedBandsLookDifferent)
 {
@@ -125,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, StateFramesTest, testing::ValuesIn(ButtonPictu
 
 // The login backgrounds: a soft edge fading into a fully transparent surround, and an opaque
 // panel where the login page sits (53,114 to 726,527 in picture coordinates, in both sizes).
-class LoginBackgroundTest : public GdiplusTest, public testing::WithParamInterface<WORD> {};
+class LoginBackgroundTest : public testing::Test, public testing::WithParamInterface<WORD> {};
 
 TEST_P(LoginBackgroundTest, OuterRingIsFullyTransparent)
 {
@@ -177,4 +176,4 @@ INSTANTIATE_TEST_SUITE_P(Backgrounds, LoginBackgroundTest,
                          });
 
 } // namespace
-} // namespace resources_test
+} // namespace resourcestest

@@ -8,7 +8,7 @@
 
 #include "resource.h"
 
-namespace resources_test {
+namespace resourcestest {
 namespace {
 
 struct MenuDestroyer {
@@ -57,4 +57,4 @@ TEST(TrayMenu, PopupItemsCarryTheirCommandsAndTexts)
 }
 
 } // namespace
-} // namespace resources_test
+} // namespace resourcestest

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace resources_test {
+namespace resourcestest {
 namespace {
 
 // The version functions live in version.dll; loading it here keeps the test programs' link
@@ -118,4 +118,4 @@ TEST_F(VersionInfoTest, TranslationIsSimplifiedChineseUnicode)
 }
 
 } // namespace
-} // namespace resources_test
+} // namespace resourcestest

@@ -50,4 +50,10 @@ void PumpFor(DWORD ms)
     PumpUntil([] { return false; }, ms);
 }
 
+WPARAM QueuedWParam(HWND target, UINT message)
+{
+    MSG msg{};
+    return ::PeekMessageW(&msg, target, message, message, PM_NOREMOVE) ? msg.wParam : 0;
+}
+
 } // namespace testsupport

@@ -12,5 +12,7 @@ namespace testsupport {
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
 // Dispatches what arrives during `ms` milliseconds.
 void PumpFor(DWORD ms);
+// The wParam of the first `message` queued for `target`, left in the queue; 0 when none is.
+WPARAM QueuedWParam(HWND target, UINT message);
 
 } // namespace testsupport

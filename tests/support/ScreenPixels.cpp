@@ -29,4 +29,10 @@ ScreenPixels::ScreenPixels(const RECT& screen)
     }
 }
 
+COLORREF ScreenPixel(POINT at)
+{
+    const DWORD rgb = ScreenPixels(RECT{at.x, at.y, at.x + 1, at.y + 1}).At(0, 0);
+    return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
+
 } // namespace testsupport

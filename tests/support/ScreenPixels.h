@@ -1,4 +1,4 @@
-// What the screen shows in a rectangle, read back in a test.
+// What the screen shows in a rectangle, read once: layered windows of any process included.
 #pragma once
 
 #include <windows.h>
@@ -21,5 +21,8 @@ private:
     int m_height;
     std::vector<DWORD> m_pixels;
 };
+
+// The one pixel at `at` as a COLORREF (0x00BBGGRR, as GetPixel gives it).
+COLORREF ScreenPixel(POINT at);
 
 } // namespace testsupport

@@ -63,6 +63,8 @@ private:
 namespace {
 const wchar_t pageClassName[] = L"ScriptedBrowserPage";
 
+using testsupport::BoolReferenceTo;
+using testsupport::DispatchReferenceTo;
 using testsupport::ReferenceTo;
 
 ComVariant Copy(VARIANT* value)
@@ -138,6 +140,13 @@ HRESULT ScriptedBrowser::Refresh2(VARIANT* level)
 {
     calls.push_back("Refresh2");
     refreshLevels.push_back(Copy(level));
+    return S_OK;
+}
+
+HRESULT ScriptedBrowser::RecordSetting(const char* call, VARIANT_BOOL value, VARIANT_BOOL& setting)
+{
+    calls.push_back(std::string(call) + " " + std::to_string(value));
+    setting = value;
     return S_OK;
 }
 
@@ -229,6 +238,9 @@ HRESULT ScriptedBrowser::SetObjectRects(LPCRECT position, LPCRECT)
 HRESULT ScriptedBrowser::TranslateAccelerator(LPMSG msg)
 {
     acceleratorsOffered.push_back(msg->message);
+    if (acceleratorAnswer == S_OK && msg->message == WM_KEYDOWN) {
+        keysClaimed.push_back(msg->wParam);
+    }
     return acceleratorAnswer;
 }
 
@@ -261,15 +273,11 @@ bool ScriptedBrowser::RaiseBeforeNavigate2(const std::wstring& url, LONG flags, 
     VARIANT postReference = ReferenceTo(*postBytes.Get());
     ComVariant headersValue = ComVariant::String(headers.c_str());
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    VARIANT cancelReference;
-    ::VariantInit(&cancelReference);
-    V_VT(&cancelReference) = VT_BYREF | VT_BOOL;
-    V_BOOLREF(&cancelReference) = &cancel;
     VARIANT browser;
     ::VariantInit(&browser);
     V_VT(&browser) = VT_DISPATCH;
     V_DISPATCH(&browser) = static_cast<IWebBrowser2*>(this);
-    std::vector<VARIANT> arguments{cancelReference,
+    std::vector<VARIANT> arguments{BoolReferenceTo(cancel),
                                    ReferenceTo(*headersValue.Get()),
                                    ReferenceTo(postReference),
                                    ReferenceTo(*frameValue.Get()),
@@ -296,6 +304,58 @@ HRESULT ScriptedBrowser::RaiseTitleChange(const std::wstring& text)
     ComVariant textValue = ComVariant::String(text.c_str());
     std::vector<VARIANT> arguments{textValue.Value()};
     return Fire(DISPID_TITLECHANGE, arguments);
+}
+
+NewWindowAnswer ScriptedBrowser::FireNewWindow(DISPID id, std::vector<VARIANT> restLastFirst,
+                                               IDispatch* alreadyThere)
+{
+    IDispatch* slot = alreadyThere;
+    if (slot != nullptr) {
+        slot->AddRef(); // the slot holds a reference, as the control's does
+    }
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    restLastFirst.push_back(BoolReferenceTo(cancel));
+    restLastFirst.push_back(DispatchReferenceTo(slot));
+    NewWindowAnswer answer;
+    answer.result = Fire(id, restLastFirst);
+    answer.window = ComPtr<IDispatch>::Adopt(slot);
+    answer.cancelled = cancel != VARIANT_FALSE;
+    return answer;
+}
+
+NewWindowAnswer ScriptedBrowser::RaiseNewWindow2(IDispatch* alreadyThere)
+{
+    return FireNewWindow(DISPID_NEWWINDOW2, {}, alreadyThere);
+}
+
+NewWindowAnswer ScriptedBrowser::RaiseNewWindow3(const std::wstring& url, const std::wstring& urlContext, DWORD flags)
+{
+    ComVariant urlValue = ComVariant::String(url.c_str());
+    ComVariant contextValue = ComVariant::String(urlContext.c_str());
+    VARIANT flagsValue;
+    ::VariantInit(&flagsValue);
+    V_VT(&flagsValue) = VT_UI4;
+    V_UI4(&flagsValue) = flags;
+    return FireNewWindow(DISPID_NEWWINDOW3, {urlValue.Value(), contextValue.Value(), flagsValue}, nullptr);
+}
+
+bool ScriptedBrowser::RaiseWindowClosing(bool isChildWindow)
+{
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    VARIANT isChild;
+    ::VariantInit(&isChild);
+    V_VT(&isChild) = VT_BOOL;
+    V_BOOL(&isChild) = isChildWindow ? VARIANT_TRUE : VARIANT_FALSE;
+    std::vector<VARIANT> arguments{BoolReferenceTo(cancel), isChild};
+    Fire(DISPID_WINDOWCLOSING, arguments);
+    return cancel != VARIANT_FALSE;
+}
+
+HRESULT ScriptedBrowser::RaiseWindowSet(DISPID id, LONG value)
+{
+    ComVariant number = ComVariant::Long(value);
+    std::vector<VARIANT> arguments{number.Value()};
+    return Fire(id, arguments);
 }
 
 HRESULT ScriptedBrowser::AskShowContextMenu(POINT at)

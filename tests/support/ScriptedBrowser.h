@@ -28,6 +28,13 @@ struct ScriptedNavigation {
     bool cancelled = false;
 };
 
+// What the host answered to a request for a new window.
+struct NewWindowAnswer {
+    HRESULT result = E_FAIL;
+    ComPtr<IDispatch> window; // what the host put into ppDisp
+    bool cancelled = false;
+};
+
 class ScriptedBrowser final : public IWebBrowser2,
                               public IOleObject,
                               public IOleInPlaceObject,
@@ -47,9 +54,14 @@ public:
     OLEINPLACEFRAMEINFO frameInfo{};
     RECT objectRect{};                       // the last SetObjectRects
     std::vector<UINT> acceleratorsOffered;   // messages passed to TranslateAccelerator
+    // S_OK claims every key offered, as the real control does with its own keys (F5 for its
+    // own refresh, Tab to move between the fields of the page).
     HRESULT acceleratorAnswer = S_FALSE;
+    std::vector<WPARAM> keysClaimed;         // virtual keys of the key presses it claimed
     // Messages the page window received, in order.
     std::vector<MSG> pageMessages;
+    VARIANT_BOOL silent = VARIANT_FALSE;
+    VARIANT_BOOL registeredAsBrowser = VARIANT_FALSE;
 
     HWND PageWindow() const { return m_page; }
     bool HasSite() const { return static_cast<bool>(m_site); }
@@ -61,6 +73,13 @@ public:
                               const std::vector<BYTE>& postData = {}, const std::wstring& headers = L"");
     HRESULT RaiseDocumentComplete(const std::wstring& url);
     HRESULT RaiseTitleChange(const std::wstring& text);
+    // A page asks for a new window; `alreadyThere` is what ppDisp holds before the host's turn.
+    NewWindowAnswer RaiseNewWindow2(IDispatch* alreadyThere = nullptr);
+    NewWindowAnswer RaiseNewWindow3(const std::wstring& url, const std::wstring& urlContext, DWORD flags = 0);
+    // The page calls window.close(); returns whether the host cancelled it.
+    bool RaiseWindowClosing(bool isChildWindow = false);
+    // WindowSetLeft, WindowSetTop, WindowSetWidth or WindowSetHeight with its one number.
+    HRESULT RaiseWindowSet(DISPID id, LONG value);
     // Host calls of the document, through the IDocHostUIHandler of the client site.
     HRESULT AskShowContextMenu(POINT at);
     HRESULT AskHostInfo(DOCHOSTUIINFO& info);
@@ -137,10 +156,24 @@ public:
     HRESULT STDMETHODCALLTYPE get_ReadyState(READYSTATE*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_Offline(VARIANT_BOOL*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_Offline(VARIANT_BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_Silent(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_Silent(VARIANT_BOOL) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_RegisterAsBrowser(VARIANT_BOOL*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE put_RegisterAsBrowser(VARIANT_BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_Silent(VARIANT_BOOL* value) override
+    {
+        *value = silent;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE put_Silent(VARIANT_BOOL value) override
+    {
+        return RecordSetting("put_Silent", value, silent);
+    }
+    HRESULT STDMETHODCALLTYPE get_RegisterAsBrowser(VARIANT_BOOL* value) override
+    {
+        *value = registeredAsBrowser;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE put_RegisterAsBrowser(VARIANT_BOOL value) override
+    {
+        return RecordSetting("put_RegisterAsBrowser", value, registeredAsBrowser);
+    }
     HRESULT STDMETHODCALLTYPE get_RegisterAsDropTarget(VARIANT_BOOL*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_RegisterAsDropTarget(VARIANT_BOOL) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_TheaterMode(VARIANT_BOOL*) override { return E_NOTIMPL; }
@@ -199,6 +232,9 @@ private:
     ~ScriptedBrowser() override;
 
     HRESULT Fire(DISPID id, std::vector<VARIANT>& argumentsLastFirst);
+    HRESULT RecordSetting(const char* call, VARIANT_BOOL value, VARIANT_BOOL& setting);
+    // Fires a new-window event whose first two arguments are ppDisp and Cancel, after `rest`.
+    NewWindowAnswer FireNewWindow(DISPID id, std::vector<VARIANT> restLastFirst, IDispatch* alreadyThere);
     void DestroyPage();
     static LRESULT CALLBACK PageProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 

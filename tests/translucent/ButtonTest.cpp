@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace probes;
+using namespace translucenttest;
 using testsupport::MovePointerTo;
 using testsupport::PumpUntil;
 

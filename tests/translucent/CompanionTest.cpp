@@ -7,12 +7,15 @@
 #include "TranslucentProbes.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
+#include "support/ScreenPixels.h"
 #include "support/SyntheticInput.h"
 #include "support/UnixCommand.h"
 
 namespace {
 
-using namespace probes;
+using namespace translucenttest;
+using testsupport::ScreenPixel;
 using testsupport::PumpFor;
 using testsupport::PumpUntil;
 
@@ -66,14 +69,6 @@ RECT ClientRectOnScreen(const CWnd& wnd)
     return rect;
 }
 
-COLORREF ScreenPixel(POINT at)
-{
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF colour = ::GetPixel(screen, at.x, at.y);
-    ::ReleaseDC(nullptr, screen);
-    return colour;
-}
-
 TEST(Companion, CoversTheDialogsClientAreaFromTheStartHiddenAndOwned)
 {
     ProbeDialog dialog(SolidImage(400, 300, gray), true);
@@ -83,7 +78,7 @@ TEST(Companion, CoversTheDialogsClientAreaFromTheStartHiddenAndOwned)
     ASSERT_TRUE(::IsWindow(companion->m_hWnd));
     EXPECT_EQ(::GetWindow(companion->m_hWnd, GW_OWNER), dialog.m_hWnd);
     EXPECT_FALSE(companion->IsWindowVisible());
-    EXPECT_TRUE(SameRect(WindowRectOf(companion->m_hWnd), ClientRectOnScreen(dialog)));
+    EXPECT_EQ(WindowRectOf(companion->m_hWnd), ClientRectOnScreen(dialog));
 }
 
 TEST(Companion, NoneIsMadeWhenTheSubclassWantsNone)
@@ -132,7 +127,7 @@ TEST(Companion, FollowsTheDialogsClientOriginThroughARealDragOfTheDialogsBody)
     const RECT after = WindowRectOf(dialog.m_hWnd);
     EXPECT_EQ(after.left, before.left + moved.x);
     EXPECT_EQ(after.top, before.top + moved.y);
-    EXPECT_TRUE(SameRect(WindowRectOf(companion.m_hWnd), ClientRectOnScreen(dialog)));
+    EXPECT_EQ(WindowRectOf(companion.m_hWnd), ClientRectOnScreen(dialog));
     EXPECT_EQ(dialog.compositions, 1); // moving does not compose again
     testsupport::MovePointerTo(POINT{5, 5});
 }
@@ -144,7 +139,7 @@ TEST(Companion, TakesTheDialogsClientSizeOnEverySize)
     const SIZE sizes[] = {{300, 200}, {520, 90}, {400, 300}};
     for (const SIZE size : sizes) {
         dialog.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        EXPECT_TRUE(SameRect(WindowRectOf(dialog.Companion()->m_hWnd), ClientRectOnScreen(dialog)))
+        EXPECT_EQ(WindowRectOf(dialog.Companion()->m_hWnd), ClientRectOnScreen(dialog))
             << size.cx << " x " << size.cy;
     }
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace probes;
+using namespace translucenttest;
 
 constexpr Gdiplus::ARGB gray = 0xFF808080;
 constexpr Gdiplus::ARGB white = 0xFFFFFFFF;

@@ -3,10 +3,12 @@
 
 #include "TranslucentProbes.h"
 #include "support/MessagePump.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
-using namespace probes;
+using namespace translucenttest;
+using testsupport::ScreenPixel;
 
 // The style of template 102, with its caption and modal frame.
 constexpr DWORD templateStyle =
@@ -90,14 +92,6 @@ TEST(Placement, TheWindowLosesItsCaptionAndFrameAndBecomesLayered)
     EXPECT_EQ(client.top, rect.top);
     EXPECT_EQ(client.right, rect.right);
     EXPECT_EQ(client.bottom, rect.bottom);
-}
-
-COLORREF ScreenPixel(POINT at)
-{
-    HDC screen = ::GetDC(nullptr);
-    const COLORREF colour = ::GetPixel(screen, at.x, at.y);
-    ::ReleaseDC(nullptr, screen);
-    return colour;
 }
 
 TEST(Placement, TheScreenShowsTheSurfaceAndMovingKeepsItWithoutComposingAgain)

@@ -5,11 +5,12 @@
 
 #include "TranslucentProbes.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 #include "support/ScreenPixels.h"
 
 namespace {
 
-using namespace probes;
+using namespace translucenttest;
 using testsupport::ScreenPixels;
 
 constexpr Gdiplus::ARGB gray = 0xFF808080;
@@ -104,13 +105,13 @@ TEST_F(PresentationTest, AStepPresentsOnlyTheLabelGrownByWhatOverlapsIt)
         SCOPED_TRACE(testing::Message() << "button at " << c.button.left << "," << c.button.top);
         Open(c.button);
         ASSERT_EQ(Dialog().presented.size(), 1u);
-        EXPECT_TRUE(SameRect(Dialog().presented[0], whole)) << "the first presentation shows everything";
+        EXPECT_EQ(Dialog().presented[0], whole) << "the first presentation shows everything";
         for (int i = 0; i < 3; ++i) {
             Step();
         }
         ASSERT_EQ(Dialog().presented.size(), 4u);
         for (size_t i = 1; i < 4; ++i) {
-            EXPECT_TRUE(SameRect(Dialog().presented[i], c.presented)) << "step " << i;
+            EXPECT_EQ(Dialog().presented[i], c.presented) << "step " << i;
         }
     }
 }
@@ -121,7 +122,7 @@ TEST_F(PresentationTest, AMovedChildComposesAndPresentsTheWholeSurface)
     Dialog().buttons[0].MoveWindow(20, 20, 80, 40);
     Step();
     ASSERT_EQ(Dialog().presented.size(), 2u);
-    EXPECT_TRUE(SameRect(Dialog().presented[1], whole));
+    EXPECT_EQ(Dialog().presented[1], whole);
     const POINT oldPlace{farAway.left + 10, farAway.top + 10};
     const POINT newPlace{30, 30};
     EXPECT_TRUE(Near(Dialog().last.At(oldPlace), Premultiplied(BackgroundAt(oldPlace))))
@@ -139,11 +140,11 @@ TEST_F(PresentationTest, AfterAHundredStepsSurfaceAndScreenEqualAFullComposition
     const Snapshot stepped = Dialog().last;
     const ScreenPixels steppedScreen = OnScreen();
     for (size_t i = 1; i < Dialog().presented.size(); ++i) {
-        ASSERT_FALSE(::EqualRect(&Dialog().presented[i], &whole)) << "step " << i << " presented everything";
+        ASSERT_NE(Dialog().presented[i], whole) << "step " << i << " presented everything";
     }
 
     Dialog().ComposeAndPresent();
-    EXPECT_TRUE(SameRect(Dialog().presented.back(), whole));
+    EXPECT_EQ(Dialog().presented.back(), whole);
     EXPECT_EQ(stepped.pixels, Dialog().last.pixels);
     EXPECT_TRUE(steppedScreen == OnScreen());
 }
@@ -177,7 +178,7 @@ TEST_F(PresentationTest, WithoutTheDirtyRectangleFormAStepPresentsTheWholeSurfac
     Dialog().m_layeredWindows = &wholeOnly;
     ShowOpaqueFrame();
     ASSERT_EQ(Dialog().presented.size(), 2u);
-    EXPECT_TRUE(SameRect(Dialog().presented[1], whole));
+    EXPECT_EQ(Dialog().presented[1], whole);
     EXPECT_EQ(OnScreen().At(InLabel().x, InLabel().y), opaqueColour & 0x00FFFFFF);
 }
 

@@ -4,7 +4,7 @@
 
 #include "resource.h"
 
-namespace probes {
+namespace translucenttest {
 
 SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour)
 {
@@ -33,16 +33,6 @@ std::uint32_t Premultiplied(Gdiplus::ARGB colour)
         result |= ((channel * alpha + 127) / 255) << shift;
     }
     return result;
-}
-
-testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
-{
-    if (::EqualRect(&actual, &expected)) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "(" << actual.left << "," << actual.top << ")-(" << actual.right << ","
-                                       << actual.bottom << ") instead of (" << expected.left << "," << expected.top
-                                       << ")-(" << expected.right << "," << expected.bottom << ")";
 }
 
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance)
@@ -127,4 +117,4 @@ BOOL ProbeDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     return CTranslucentDialog::OnCommand(wParam, lParam);
 }
 
-} // namespace probes
+} // namespace translucenttest

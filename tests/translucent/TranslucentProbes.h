@@ -3,8 +3,6 @@
 // and the rectangle presented each time; pictures built in memory for it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,7 +14,7 @@
 #include "translucent/TranslucentDialog.h"
 #include "translucent/TranslucentStatic.h"
 
-namespace probes {
+namespace translucenttest {
 
 // A picture of one colour (0xAARRGGBB, straight alpha).
 SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour);
@@ -27,8 +25,6 @@ StateImages SolidStateImages(int width, int height, const std::array<Gdiplus::AR
 std::uint32_t Premultiplied(Gdiplus::ARGB colour);
 // Channels differ by at most `tolerance`.
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance = 1);
-// Equal rectangles, or a message that shows both.
-testing::AssertionResult SameRect(const RECT& actual, const RECT& expected);
 
 struct Snapshot {
     int width = 0;
@@ -89,4 +85,4 @@ private:
     bool m_withCompanion;
 };
 
-} // namespace probes
+} // namespace translucenttest

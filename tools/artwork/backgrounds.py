@@ -289,7 +289,8 @@ def soft_edges(size, seed):
     return ImageChops.multiply(alpha, rim)
 
 
-def background(size, seed):
+def scene(size, seed):
+    """The harbour alone, opaque: sky, sea, the headland with its lighthouse, the rocks."""
     picture = sky(size)
     picture.alpha_composite(clouds(size, seed))
     picture.alpha_composite(sun(size))
@@ -299,6 +300,11 @@ def background(size, seed):
     picture.alpha_composite(lighthouse(size, brow + 4))
     picture.alpha_composite(headland)
     picture.alpha_composite(rocks(size, seed + 4))
+    return picture
+
+
+def background(size, seed):
+    picture = scene(size, seed)
     picture.alpha_composite(panel(size, seed + 5))
     picture.alpha_composite(beam(size, seed + 6))
     picture.alpha_composite(stud_plate(size))

@@ -3,8 +3,9 @@
 
     tools/artwork/generate.py
 
-writes res/png/<id>.png for each picture of the catalogue, res/VantorClient.ico and
-docs/skins.png. Needs Debian's python3-pil, fonts-wqy-microhei and fonts-dejavu-core.
+writes res/png/<id>.png for each picture of the catalogue, res/VantorClient.ico, the setup
+program's pictures res/installer/<name>.bmp and docs/skins.png. Needs Debian's python3-pil,
+fonts-wqy-microhei and fonts-dejavu-core.
 """
 import os
 import sys
@@ -15,6 +16,7 @@ sys.path.insert(0, HERE)
 import catalogue  # noqa: E402
 import contact_sheet  # noqa: E402
 import icon  # noqa: E402
+import installer  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
@@ -37,10 +39,14 @@ def main():
     for id, image in images.items():
         image.save(os.path.join(png_dir, f"{id}.png"), "PNG")
     icon.write_ico(os.path.join(ROOT, "res", "VantorClient.ico"))
+    setup_dir = os.path.join(ROOT, "res", "installer")
+    os.makedirs(setup_dir, exist_ok=True)
+    for name, image in installer.pictures().items():
+        image.save(os.path.join(setup_dir, f"{name}.bmp"), "BMP")
     os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
     contact_sheet.contact_sheet(catalogue.PICTURES, images).save(
         os.path.join(ROOT, "docs", "skins.png"), "PNG")
-    print(f"wrote {len(images)} pictures, the icon and docs/skins.png")
+    print(f"wrote {len(images)} pictures, the icon, the setup pictures and docs/skins.png")
 
 
 if __name__ == "__main__":
