@@ -1,4 +1,4 @@
-// How a translucent control asks its dialog to compose and present the window's surface again.
+// How a translucent control asks its dialog to show its new look.
 #pragma once
 
 class CTranslucentWnd;

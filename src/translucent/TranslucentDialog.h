@@ -35,7 +35,8 @@ public:
     // Draws `child` over the background after every child added before it.
     void AddRenderChild(CTranslucentWnd* child);
     // Redraws the source's rectangle (the whole surface when a child has moved since the last
-    // composition) and presents it once the window can be seen.
+    // composition) and presents it, once the window can be seen; while m_renderSuspended is set
+    // the change waits for the next request.
     void RequestRender(CTranslucentWnd* source) override;
     // Composes the background and the drawn children from scratch, and presents the whole surface
     // at the window's current top-left as the window's complete look, at once or, while the
@@ -68,7 +69,7 @@ protected:
     bool m_centerOnCreate = true;
     bool m_renderSuspended = false;
     std::vector<CTranslucentWnd*> m_renderList; // drawing order; the subclass owns the children
-    const LayeredWindowApi* m_layeredWindows = &LayeredWindows();
+    const LayeredWindowApi* m_layeredWindows = &LayeredWindows(); // the presentation calls used
 
     DECLARE_MESSAGE_MAP()
 
@@ -78,7 +79,8 @@ private:
     bool CanBeSeen() const;
     // Redraws and presents what has changed since the last presentation.
     void PresentChanges();
-    // Makes the kept surface the pure background again and draws every child on it.
+    // Makes the kept surface the pure background again and draws every child on it; false when
+    // the surface could not be made.
     bool ComposeAll();
     // Redraws `area` of the kept surface: the background, then every drawn child that reaches
     // into it, the area first grown to hold each such child whole. Returns the grown area.
