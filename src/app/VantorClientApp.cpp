@@ -69,7 +69,7 @@ void CVantorClientApp::SetUpLoginWindow()
     loginDialog->m_paymentUrl = paymentUrl;
     loginDialog->m_supportUrl = supportUrl;
     loginDialog->ShowWindow(SW_SHOW);
-    ::SetTimer(loginDialog->m_hWnd, CVantorLoginDlg::animationTimer, 200, nullptr);
+    ::SetTimer(loginDialog->m_hWnd, CVantorLoginDlg::animationTimer, CVantorLoginDlg::animationPeriodMs, nullptr);
     loginDialog->LoginBrowser().Navigate(clientUrl.c_str());
 }
 

@@ -137,6 +137,28 @@ void CVantorLoginDlg::OnTimer(UINT_PTR id)
     Default();
 }
 
+// Out of view the animation's ticks would only keep waking the client. Back in view, the label
+// shows the frame the ticks would have reached, and they go on.
+void CVantorLoginDlg::OnViewChanged(bool inView)
+{
+    if (!inView) {
+        if (KillTimer(animationTimer)) {
+            m_animationPausedAt = ::GetTickCount64();
+        }
+        return;
+    }
+    if (m_animationPausedAt == 0) {
+        return; // not animating: not yet started, or stopped by someone else
+    }
+    const ULONGLONG missed = (::GetTickCount64() - m_animationPausedAt) / animationPeriodMs;
+    m_animationPausedAt = 0;
+    if (missed > 0) {
+        m_loadingFrameIndex = static_cast<unsigned>((m_loadingFrameIndex + missed - 1) % m_loadingFrames.size());
+        ShowNextLoadingFrame();
+    }
+    SetTimer(animationTimer, animationPeriodMs);
+}
+
 void CVantorLoginDlg::ShowNextLoadingFrame()
 {
     m_loadingFrameIndex = (m_loadingFrameIndex + 1) % m_loadingFrames.size();

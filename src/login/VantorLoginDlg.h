@@ -30,6 +30,7 @@ public:
     // Timers of the login window.
     static constexpr UINT_PTR revealTimer = 1;    // shows the login page a second after it loaded
     static constexpr UINT_PTR animationTimer = 2; // advances the download label, every 200 ms
+    static constexpr UINT animationPeriodMs = 200;
 
     explicit CVantorLoginDlg(SkinImage background);
     ~CVantorLoginDlg() override;
@@ -62,6 +63,7 @@ protected:
     void OnCancel() override {}
     std::unique_ptr<CStandardDialog> CreateCompanionDialog() override;
     void CreateChildWidgets() override;
+    void OnViewChanged(bool inView) override;
 
     HICON OnQueryDragIcon() { return m_appIcon; }
     void OnLinkButton(UINT id);
@@ -90,4 +92,5 @@ private:
     void RunToggleAction(ToggleAction action);
 
     CVantorStdDlg* m_loginCompanion = nullptr; // m_companion, as its own class
+    ULONGLONG m_animationPausedAt = 0;          // tick count when out of view stopped the animation
 };

@@ -264,11 +264,20 @@ LRESULT CTranslucentDialog::OnWindowPosChanged(WPARAM, LPARAM)
 {
     const LRESULT result = Default();
     const bool seen = CanBeSeen();
-    if (seen && !m_seen && (m_composed || m_composeAll)) {
-        m_presentAll = true;
-        m_seen = true;
-        PresentChanges();
+    if (seen == m_seen) {
+        return result;
     }
     m_seen = seen;
+    if (!seen) {
+        OnViewChanged(false);
+        return result;
+    }
+    const bool suspended = std::exchange(m_renderSuspended, true); // the catching up waits ...
+    OnViewChanged(true);
+    m_renderSuspended = suspended; // ... for the one presentation below
+    if (m_composed || m_composeAll) {
+        m_presentAll = true;
+        PresentChanges();
+    }
     return result;
 }

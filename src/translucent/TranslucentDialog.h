@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,9 @@ protected:
     // Sees the surface right after `presented` (client coordinates) was presented from it. The
     // screen cannot show alpha exactly (without compositing it blends over black); this can.
     virtual void OnSurfacePresented(const PremultipliedSurface&, const RECT& /*presented*/) {}
+    // Called when the window goes out of view (hidden or minimized) and when it comes back, then
+    // before its current look is presented: render requests made here are part of that look.
+    virtual void OnViewChanged(bool /*inView*/) {}
 
     int OnCreate(LPCREATESTRUCTW cs);
     BOOL OnEraseBkgnd(HDC dc);
@@ -95,5 +99,5 @@ private:
     RECT m_changed{};                          // redrawn on the next presentation
     bool m_composeAll = false;                 // the next presentation composes from scratch
     bool m_presentAll = false;                 // the next presentation presents the whole surface
-    bool m_seen = false;                       // visible and not minimized, as last found
+    bool m_seen = false;                       // in view (visible, not minimized), as last found
 };

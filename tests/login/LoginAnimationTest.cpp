@@ -5,6 +5,7 @@
 
 #include "LoginWindowFixture.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 
 namespace logintest {
 namespace {
@@ -55,11 +56,13 @@ TEST_F(LoginWindowTest, EachTickPresentsOnlyTheLabel)
     ASSERT_TRUE(PumpUntil([&] { return login->presented.size() >= 4; }, 3000));
     const RECT label = LabelRect(*login);
     for (size_t i = 1; i < login->presented.size(); ++i) {
-        EXPECT_TRUE(::EqualRect(&login->presented[i].area, &label)) << "presentation " << i;
+        EXPECT_EQ(login->presented[i].area, label) << "presentation " << i;
     }
 }
 
-TEST_F(LoginWindowTest, HiddenOrMinimizedTicksPresentNothingAndShownAgainItShowsTheCurrentFrame)
+// Out of view the ticks stop (they would only wake the client); back in view the label catches up
+// at once and the ticks go on.
+TEST_F(LoginWindowTest, HiddenOrMinimizedNothingIsPresentedAndShownAgainItShowsTheCurrentFrameAtOnce)
 {
     struct Case { const char* name; int hide; int show; };
     for (const Case& c : {Case{"hidden", SW_HIDE, SW_SHOW}, Case{"minimized", SW_MINIMIZE, SW_RESTORE}}) {
@@ -77,14 +80,20 @@ TEST_F(LoginWindowTest, HiddenOrMinimizedTicksPresentNothingAndShownAgainItShows
         login->ShowWindow(c.hide);
         const size_t presentations = login->presented.size();
         const unsigned hiddenAt = login->m_loadingFrameIndex;
-        ASSERT_TRUE(PumpUntil([&] { return login->m_loadingFrameIndex == (hiddenAt + 2) % 4; }, 2000))
-            << "the animation goes on";
+        testsupport::PumpFor(3 * CVantorLoginDlg::animationPeriodMs);
         EXPECT_EQ(login->presented.size(), presentations);
+        EXPECT_EQ(login->m_loadingFrameIndex, hiddenAt) << "no ticks out of view";
 
         login->ShowWindow(c.show);
         ASSERT_EQ(login->presented.size(), presentations + 1) << "shown again, it presents at once";
+        RECT window{};
+        login->GetWindowRect(&window);
+        EXPECT_EQ(login->presented.back().area, RECT({0, 0, window.right - window.left, window.bottom - window.top}));
         EXPECT_EQ(login->presented.back().frameIndex, login->m_loadingFrameIndex);
         EXPECT_EQ(login->presented.back().labelPixels, framePixels[login->m_loadingFrameIndex]);
+        const unsigned shownAt = login->m_loadingFrameIndex;
+        EXPECT_TRUE(PumpUntil([&] { return login->presented.back().frameIndex != shownAt; }, 1000))
+            << "the ticks go on";
     }
 }
 

@@ -171,6 +171,26 @@ TEST_F(PresentationTest, HiddenOrMinimizedNothingIsPresentedAndShownAgainTheCurr
     }
 }
 
+TEST_F(PresentationTest, WhatTheDialogDoesAsItComesBackIsInTheOnePresentationThatShowsIt)
+{
+    Open(farAway);
+    std::vector<bool> views;
+    Dialog().viewChanged = [&](bool inView) {
+        views.push_back(inView);
+        if (inView) {
+            ShowOpaqueFrame();
+        }
+    };
+    Dialog().ShowWindow(SW_HIDE);
+    const size_t presentations = Dialog().presented.size();
+    Dialog().ShowWindow(SW_SHOW);
+    Dialog().ShowWindow(SW_SHOW); // already in view: nothing changes
+    EXPECT_EQ(views, (std::vector<bool>{false, true}));
+    ASSERT_EQ(Dialog().presented.size(), presentations + 1);
+    EXPECT_EQ(Dialog().presented.back(), whole);
+    EXPECT_EQ(OnScreen().At(InLabel().x, InLabel().y), opaqueColour & 0x00FFFFFF);
+}
+
 TEST_F(PresentationTest, WithoutTheDirtyRectangleFormAStepPresentsTheWholeSurface)
 {
     const LayeredWindowApi wholeOnly{LayeredWindows().updateLayeredWindow, nullptr};

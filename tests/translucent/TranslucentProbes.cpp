@@ -109,6 +109,13 @@ void ProbeDialog::OnSurfacePresented(const PremultipliedSurface& surface, const 
     }
 }
 
+void ProbeDialog::OnViewChanged(bool inView)
+{
+    if (viewChanged) {
+        viewChanged(inView);
+    }
+}
+
 BOOL ProbeDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {

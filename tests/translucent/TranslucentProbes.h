@@ -65,6 +65,7 @@ public:
     ProbeStatic label;                   // control 1011
     std::function<void(HWND)> beforeAttach;  // runs on the dialog window before data exchange
     std::function<void(ProbeDialog&)> setUp; // runs as CreateChildWidgets
+    std::function<void(bool)> viewChanged;   // runs as OnViewChanged
     int requests = 0;
     int compositions = 0;        // presentations, whole or in part
     std::vector<RECT> presented; // client coordinates, one per presentation
@@ -79,6 +80,7 @@ protected:
     void CreateChildWidgets() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area) override;
+    void OnViewChanged(bool inView) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
