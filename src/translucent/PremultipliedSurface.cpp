@@ -21,6 +21,19 @@ PremultipliedSurface::PremultipliedSurface(int width, int height) : m_width(widt
     }
 }
 
+namespace {
+// Rounded to the nearest, as GDI+ premultiplies what it draws.
+std::uint32_t Premultiplied(std::uint32_t argb)
+{
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0xFF) {
+        return argb;
+    }
+    const auto scaled = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+    return alpha << 24 | scaled((argb >> 16) & 0xFF) << 16 | scaled((argb >> 8) & 0xFF) << 8 | scaled(argb & 0xFF);
+}
+} // namespace
+
 bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture)
 {
     const int width = std::min(m_width, static_cast<int>(picture.GetWidth()));
@@ -28,13 +41,16 @@ bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture)
     Gdiplus::Rect area(0, 0, width, height);
     Gdiplus::BitmapData data{};
     if (!m_bitmap || width <= 0 || height <= 0 ||
-        picture.LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok) {
+        picture.LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
         return false;
     }
+    // Read as stored and premultiplied here: the conversion GDI+ makes when asked for
+    // premultiplied pixels costs several times this loop.
     ::GdiFlush();
     for (int y = 0; y < height; ++y) {
-        std::memcpy(Row(y), static_cast<const BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
-                    4 * static_cast<size_t>(width));
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) +
+                                                                  static_cast<ptrdiff_t>(y) * data.Stride);
+        std::transform(from, from + width, Row(y), &Premultiplied);
     }
     picture.UnlockBits(&data);
     return true;

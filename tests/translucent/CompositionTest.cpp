@@ -66,7 +66,7 @@ TEST(Composition, AnEmptyRenderListPresentsExactlyTheBackgroundWithItsAlpha)
     for (int y = 0; y < 48; ++y) {
         for (int x = 0; x < 64; ++x) {
             const Gdiplus::ARGB expected = source[static_cast<size_t>(y * 64 + x)];
-            if (!Near(dialog.last.At(x, y), Premultiplied(expected))) {
+            if (dialog.last.At(x, y) != Premultiplied(expected)) {
                 ADD_FAILURE() << "pixel " << x << "," << y << ": " << std::hex << dialog.last.At(x, y)
                               << " for " << expected;
                 if (++wrong == 5) {
