@@ -62,7 +62,6 @@ BOOL CVantorLoginDlg::OnInitDialog()
     CTranslucentDialog::OnInitDialog();
     SetIcon(m_appIcon, TRUE);
     SetIcon(m_appIcon, FALSE);
-    PlaceBrowser();
     const bool hotKeyTaken = !::RegisterHotKey(m_hWnd, m_hotKeyId, MOD_CONTROL, '1');
     m_trayIcon.Add(m_hWnd, UM_TRAY_NOTIFY, m_appIcon);
     if (hotKeyTaken) {
@@ -106,15 +105,6 @@ void CVantorLoginDlg::PlaceLoadingLabel()
     m_loadingLabel.MoveWindow(g_profile.loadingLabelPos.x, g_profile.loadingLabelPos.y,
                               static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight()));
     AddRenderChild(&m_loadingLabel);
-}
-
-void CVantorLoginDlg::PlaceBrowser()
-{
-    const RECT& r = g_profile.loginBrowserRect;
-    const POINT at = BackgroundToWindow(POINT{r.left, r.top});
-    if (CWnd* browser = m_companion->GetDlgItem(IDC_LOGIN_BROWSER)) {
-        browser->MoveWindow(at.x, at.y, r.right - r.left, r.bottom - r.top);
-    }
 }
 
 void CVantorLoginDlg::OnLinkButton(UINT id)

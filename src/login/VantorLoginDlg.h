@@ -84,7 +84,6 @@ protected:
 private:
     void PlaceButtons();
     void PlaceLoadingLabel();
-    void PlaceBrowser();
     void ShowNextLoadingFrame();
     void RevealPage();
     void OpenGameWindow();

@@ -1,6 +1,8 @@
 #include "login/VantorStdDlg.h"
 
 #include "browser/PopupBrowserWnd.h"
+#include "edition/EditionProfile.h"
+#include "login/LoginLayout.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CVantorStdDlg, CStandardDialog)
@@ -13,7 +15,19 @@ BOOL CVantorStdDlg::OnInitDialog()
 {
     CStandardDialog::OnInitDialog();
     m_browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, this);
+    PlaceBrowser();
     return TRUE;
+}
+
+// The companion lies over the login window's client area, so the page's place on the background
+// is its place here.
+void CVantorStdDlg::PlaceBrowser()
+{
+    const RECT& r = g_profile.loginBrowserRect;
+    const POINT at = BackgroundToWindow(POINT{r.left, r.top});
+    if (CWnd* browser = GetDlgItem(IDC_LOGIN_BROWSER)) {
+        browser->MoveWindow(at.x, at.y, r.right - r.left, r.bottom - r.top);
+    }
 }
 
 BOOL CVantorStdDlg::PreTranslateMessage(MSG* msg)

@@ -22,4 +22,7 @@ public:
 protected:
     void OnShowWindow(BOOL show, UINT status);
     DECLARE_MESSAGE_MAP()
+
+private:
+    void PlaceBrowser();
 };

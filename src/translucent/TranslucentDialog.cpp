@@ -49,6 +49,29 @@ void CTranslucentDialog::RequestRender(CTranslucentWnd* source)
     }
 }
 
+BOOL CTranslucentDialog::Create(UINT templateId, CWnd* parent)
+{
+    if (!CDialog::Create(templateId, parent)) {
+        return FALSE;
+    }
+    CreateCompanion();
+    return TRUE;
+}
+
+void CTranslucentDialog::CreateCompanion()
+{
+    m_companion = CreateCompanionDialog();
+    if (!m_companion) {
+        return;
+    }
+    m_companion->Create(m_companion->m_nIDTemplate, m_companion->m_pParentWnd);
+    RECT client{};
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    m_companion->SetWindowPos(nullptr, client.left, client.top, client.right - client.left,
+                              client.bottom - client.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 BOOL CTranslucentDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -214,10 +237,6 @@ int CTranslucentDialog::OnCreate(LPCREATESTRUCTW cs)
     }
     if (Default() == -1) {
         return -1;
-    }
-    m_companion = CreateCompanionDialog();
-    if (m_companion) {
-        m_companion->Create(m_companion->m_nIDTemplate, m_companion->m_pParentWnd);
     }
     // The modal frame goes with the caption: the surface is presented at the window's top-left
     // while children and companion are placed in client coordinates, so both must coincide.

@@ -29,9 +29,14 @@ class CTranslucentWnd;
 
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
-    // The window is made later by CDialog::Create with the same template and no parent.
+    // The window is made later by Create with the same template and no parent.
     CTranslucentDialog(UINT templateId, SkinImage background);
     ~CTranslucentDialog() override;
+
+    // Makes the window, which a visible template shows with its first frame, and only then the
+    // companion: the player sees the window without waiting for the companion's controls (a
+    // browser control is slow to make), which are hidden at first anyway.
+    BOOL Create(UINT templateId, CWnd* parent = nullptr);
 
     // Draws `child` over the background after every child added before it.
     void AddRenderChild(CTranslucentWnd* child);
@@ -78,6 +83,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Makes the companion and lays it over the client area.
+    void CreateCompanion();
     RECT ChildRect(const CTranslucentWnd& child) const;
     bool ChildrenMoved() const;
     bool CanBeSeen() const;

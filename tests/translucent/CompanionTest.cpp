@@ -81,6 +81,14 @@ TEST(Companion, CoversTheDialogsClientAreaFromTheStartHiddenAndOwned)
     EXPECT_EQ(WindowRectOf(companion->m_hWnd), ClientRectOnScreen(dialog));
 }
 
+// A companion's controls can be slow to make (a browser control): the player sees the window first.
+TEST(Companion, IsMadeAfterTheDialogsFirstFrameWasPresented)
+{
+    ProbeDialog dialog(SolidImage(400, 300, gray), true);
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(dialog.compositionsBeforeCompanion, 1);
+}
+
 TEST(Companion, NoneIsMadeWhenTheSubclassWantsNone)
 {
     ProbeDialog dialog(SolidImage(400, 300, gray), false);

@@ -72,6 +72,7 @@ POINT ProbeDialog::CentreOf(const CWnd& control) const
 
 std::unique_ptr<CStandardDialog> ProbeDialog::CreateCompanionDialog()
 {
+    compositionsBeforeCompanion = compositions;
     return m_withCompanion ? std::make_unique<CStandardDialog>(IDD_COMPANION, this) : nullptr;
 }
 

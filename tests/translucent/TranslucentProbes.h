@@ -55,7 +55,7 @@ public:
     explicit ProbeDialog(SkinImage background, bool withCompanion = false);
     ~ProbeDialog() override;
 
-    bool Create() { return CDialog::Create(m_nIDTemplate); }
+    bool Create() { return CTranslucentDialog::Create(m_nIDTemplate); }
     void RequestRender(CTranslucentWnd* source) override;
     CStandardDialog* Companion() const { return m_companion.get(); }
     // Centre of control `control` in the dialog's client coordinates.
@@ -68,6 +68,7 @@ public:
     std::function<void(bool)> viewChanged;   // runs as OnViewChanged
     int requests = 0;
     int compositions = 0;        // presentations, whole or in part
+    int compositionsBeforeCompanion = -1; // as the companion was asked for
     std::vector<RECT> presented; // client coordinates, one per presentation
     Snapshot last;
     std::vector<UINT> clicks; // ids of BN_CLICKED commands, in order
