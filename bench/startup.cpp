@@ -46,7 +46,6 @@ constexpr int loginWidth = 867;
 constexpr int loginHeight = 606;
 constexpr int runs = 9; // a median of many: the machine may be shared
 constexpr DWORD idleMs = 10000;
-constexpr UINT animationMs = 200;
 
 // A child process, ended and closed with the object.
 class Child {
@@ -264,7 +263,7 @@ public:
         Present(nullptr);
         ::ShowWindow(m_hWnd, SW_SHOW);
         if (m_animate) {
-            ::SetTimer(m_hWnd, 1, animationMs, nullptr);
+            ::SetTimer(m_hWnd, 1, CVantorLoginDlg::animationPeriodMs, nullptr);
         }
         MSG msg;
         while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {

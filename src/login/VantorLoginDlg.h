@@ -29,7 +29,7 @@ class CVantorLoginDlg : public CTranslucentDialog, public ITrayOwner {
 public:
     // Timers of the login window.
     static constexpr UINT_PTR revealTimer = 1;    // shows the login page a second after it loaded
-    static constexpr UINT_PTR animationTimer = 2; // advances the download label, every 200 ms
+    static constexpr UINT_PTR animationTimer = 2; // advances the download label, every period
     static constexpr UINT animationPeriodMs = 200;
 
     explicit CVantorLoginDlg(SkinImage background);
