@@ -2,28 +2,51 @@
 
 #include <cstring>
 
-#include "framework/ComPtr.h"
+
+namespace {
+// What the build writes: 32 bits per pixel with straight alpha in the top byte (BGRA in memory),
+// rows bottom-up, no colour table, and the pixels in full behind the header.
+bool IsSkinBitmap(const BITMAPV4HEADER& header, size_t size)
+{
+    constexpr LONG largest = 0x7FFF; // keeps the pixel count's arithmetic far from overflowing
+    if (header.bV4Size < sizeof(BITMAPV4HEADER) || header.bV4Size > size || header.bV4Planes != 1 ||
+        header.bV4BitCount != 32 || header.bV4V4Compression != BI_BITFIELDS || header.bV4ClrUsed != 0 ||
+        header.bV4RedMask != 0x00FF0000 || header.bV4GreenMask != 0x0000FF00 || header.bV4BlueMask != 0x000000FF ||
+        header.bV4AlphaMask != 0xFF000000 || header.bV4Width <= 0 || header.bV4Width > largest ||
+        header.bV4Height <= 0 || header.bV4Height > largest) {
+        return false;
+    }
+    const size_t pixelBytes = size_t{4} * static_cast<size_t>(header.bV4Width) * static_cast<size_t>(header.bV4Height);
+    return pixelBytes <= size - header.bV4Size;
+}
+} // namespace
+
+SkinImage ImageOverBitmap(const void* bitmap, size_t size)
+{
+    BITMAPV4HEADER header{};
+    if (bitmap == nullptr || size < sizeof(header)) {
+        return NewTransparentImage(0, 0);
+    }
+    std::memcpy(&header, bitmap, sizeof(header));
+    if (!IsSkinBitmap(header, size)) {
+        return NewTransparentImage(0, 0);
+    }
+    // GDI+ reads the rows where they are, last row first, and never writes to them: every
+    // picture is only drawn or copied from.
+    const int stride = 4 * header.bV4Width;
+    auto* lastRow = const_cast<BYTE*>(static_cast<const BYTE*>(bitmap)) + header.bV4Size +
+                    static_cast<ptrdiff_t>(stride) * (header.bV4Height - 1);
+    return SkinImage(new Gdiplus::Bitmap(header.bV4Width, header.bV4Height, -stride, PixelFormat32bppARGB, lastRow));
+}
 
 SkinImage LoadPngResource(WORD id)
 {
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(id), L"PNG");
-    const DWORD size = resource != nullptr ? SizeofResource(module, resource) : 0;
-    HGLOBAL loaded = resource != nullptr ? LoadResource(module, resource) : nullptr;
-    const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
-
-    HGLOBAL block = GlobalAlloc(GMEM_FIXED, size);
-    if (block != nullptr && bytes != nullptr) {
-        std::memcpy(GlobalLock(block), bytes, size);
-        GlobalUnlock(block);
-    }
-    // GDI+ may read the stream for as long as the image lives and holds a reference to it till
-    // then; the stream frees the block with its last reference.
-    ComPtr<IStream> stream;
-    if (block != nullptr && FAILED(CreateStreamOnHGlobal(block, TRUE, stream.Put()))) {
-        GlobalFree(block);
-    }
-    return SkinImage(new Gdiplus::Bitmap(stream.Get()));
+    HMODULE module = ::GetModuleHandleW(nullptr);
+    HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(id), RT_BITMAP);
+    HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
+    // The module keeps its resources mapped for as long as it is loaded: nothing to free.
+    const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+    return ImageOverBitmap(bytes, bytes != nullptr ? ::SizeofResource(module, resource) : 0);
 }
 
 SkinImage NewTransparentImage(int width, int height)

@@ -1,5 +1,5 @@
-// Skin pictures: PNG resources of the executable decoded into 32-bit ARGB GDI+ bitmaps, button
-// pictures cut into their stacked state frames, and the composed login background.
+// Skin pictures: the executable's pictures as 32-bit ARGB GDI+ bitmaps, button pictures cut into
+// their stacked state frames, and the composed login background.
 #pragma once
 
 #include <windows.h>
@@ -17,8 +17,14 @@ using SkinImage = std::unique_ptr<Gdiplus::Bitmap>;
 enum StateSlot { StateNormal, StateDisabled, StateHover, StatePressed, StateChecked, StateCount };
 using StateImages = std::array<SkinImage, StateCount>;
 
-// Decodes PNG resource `id`. A missing resource gives an image whose width and height read 0.
+// The picture drawn as PNG `id`, which the executable carries as a bitmap resource of that id. It
+// reads its pixels where the module holds them. A missing or malformed resource gives an image
+// whose width and height read 0.
 SkinImage LoadPngResource(WORD id);
+// An image over `size` bytes of a skin bitmap (a BITMAPV4HEADER or later, then the pixels: 32-bit
+// straight-alpha BGRA, rows bottom-up). It reads the pixels in place, so they must outlive it.
+// Anything else gives an image whose width and height read 0.
+SkinImage ImageOverBitmap(const void* bitmap, size_t size);
 // Cuts a picture of three vertically stacked frames into three images of a third of its height,
 // top first. Rows left over by the division belong to no frame; the source is untouched.
 std::vector<SkinImage> SliceStateFrames(Gdiplus::Bitmap& source);

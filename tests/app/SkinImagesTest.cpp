@@ -1,6 +1,10 @@
 // Decoding, slicing and composing the skin pictures.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 #include "edition/SkinImages.h"
@@ -77,6 +81,75 @@ TEST_F(SkinImagesTest, AMissingResourceGivesEmptyImagesNotACrash)
     }
     const StateImages images = LoadButtonImages(4242);
     EXPECT_EQ(images[StateNormal]->GetWidth(), 0u);
+}
+
+// A skin bitmap as the build writes it: a 3 x 2 picture whose bottom row comes first.
+std::vector<BYTE> SkinBitmap()
+{
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof(header);
+    header.bV5Width = 3;
+    header.bV5Height = 2;
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    const std::uint32_t pixels[] = {0x80102030, 0x00FFFFFF, 0xFF000001,  // bottom row
+                                    0x01020304, 0xFFFFFFFF, 0x7F7F7F7F}; // top row
+    std::vector<BYTE> bitmap(sizeof(header) + sizeof(pixels));
+    std::memcpy(bitmap.data(), &header, sizeof(header));
+    std::memcpy(bitmap.data() + sizeof(header), pixels, sizeof(pixels));
+    return bitmap;
+}
+
+BITMAPV5HEADER& HeaderOf(std::vector<BYTE>& bitmap) { return *reinterpret_cast<BITMAPV5HEADER*>(bitmap.data()); }
+
+TEST_F(SkinImagesTest, ASkinBitmapReadsTopRowFirstWithItsStraightAlphaKept)
+{
+    std::vector<BYTE> bitmap = SkinBitmap();
+    SkinImage image = ImageOverBitmap(bitmap.data(), bitmap.size());
+    const ArgbPixels read = ReadPixels(*image);
+    ASSERT_EQ(read.width, 3);
+    ASSERT_EQ(read.height, 2);
+    EXPECT_EQ(read.argb, (std::vector<std::uint32_t>{0x01020304, 0xFFFFFFFF, 0x7F7F7F7F, 0x80102030, 0x00FFFFFF,
+                                                      0xFF000001}));
+}
+
+TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesAnEmptyImage)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<BYTE>&)> spoil;
+    };
+    const Case cases[] = {
+        {"pixels cut short", [](std::vector<BYTE>& b) { b.pop_back(); }},
+        {"header cut short", [](std::vector<BYTE>& b) { b.resize(sizeof(BITMAPINFOHEADER)); }},
+        {"header larger than the bytes", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Size = 4096; }},
+        {"plain info header", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Size = sizeof(BITMAPINFOHEADER); }},
+        {"24 bits per pixel", [](std::vector<BYTE>& b) { HeaderOf(b).bV5BitCount = 24; }},
+        {"no bit fields", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Compression = BI_RGB; }},
+        {"no alpha", [](std::vector<BYTE>& b) { HeaderOf(b).bV5AlphaMask = 0; }},
+        {"red and blue swapped", [](std::vector<BYTE>& b) { std::swap(HeaderOf(b).bV5RedMask, HeaderOf(b).bV5BlueMask); }},
+        {"two planes", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Planes = 2; }},
+        {"a colour table", [](std::vector<BYTE>& b) { HeaderOf(b).bV5ClrUsed = 1; }},
+        {"no width", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Width = 0; }},
+        {"rows top first", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Height = -2; }},
+        {"more rows than bytes", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Height = 3; }},
+        {"a size that overflows", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Width = HeaderOf(b).bV5Height = 0x40000000; }},
+    };
+    for (const Case& c : cases) {
+        std::vector<BYTE> bitmap = SkinBitmap();
+        c.spoil(bitmap);
+        SkinImage image = ImageOverBitmap(bitmap.data(), bitmap.size());
+        ASSERT_TRUE(image) << c.what;
+        EXPECT_EQ(image->GetWidth(), 0u) << c.what;
+        EXPECT_EQ(image->GetHeight(), 0u) << c.what;
+    }
+    SkinImage none = ImageOverBitmap(nullptr, 0);
+    EXPECT_EQ(none->GetWidth(), 0u);
 }
 
 // Checks the composed background against its parts: the band above the picture holds only the

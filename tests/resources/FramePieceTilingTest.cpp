@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "DecodedPng.h"
+#include "PicturePixels.h"
 #include "resource.h"
 
 namespace resourcestest {
@@ -30,7 +30,7 @@ class FramePieceTilingTest : public testing::Test, public testing::WithParamInte
 protected:
     void SetUp() override
     {
-        png = DecodePng(GetParam().id);
+        png = ReadSkinPicture(GetParam().id);
         ASSERT_EQ(png.status, Gdiplus::Ok);
     }
     int Length() const { return GetParam().horizontal ? png.width : png.height; }
@@ -48,7 +48,7 @@ protected:
         return true;
     }
 
-    DecodedPng png;
+    PicturePixels png;
 };
 
 TEST_P(FramePieceTilingTest, TileEqualsTheFirstLinesOfTheEndPiece)

@@ -1,5 +1,5 @@
-// Every skin picture the client loads is built in, decodes, and has the size and frame layout
-// that the windows derive their sizes and hit areas from.
+// Every skin picture the client loads is built in, loads with exactly the pixels it was drawn
+// with, and has the size and frame layout that the windows derive their sizes and hit areas from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DecodedPng.h"
+#include "PicturePixels.h"
 #include "resource.h"
 
 namespace resourcestest {
@@ -59,10 +59,10 @@ BOOL CALLBACK CollectId(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR ids)
     return TRUE;
 }
 
-TEST(SkinCatalogue, ThePngResourcesAreExactlyTheCataloguedPictures)
+TEST(SkinCatalogue, TheBitmapResourcesAreExactlyTheCataloguedPictures)
 {
     std::set<WORD> built;
-    EnumResourceNamesW(GetModuleHandleW(nullptr), L"PNG", CollectId, reinterpret_cast<LONG_PTR>(&built));
+    EnumResourceNamesW(GetModuleHandleW(nullptr), RT_BITMAP, CollectId, reinterpret_cast<LONG_PTR>(&built));
     std::set<WORD> catalogued;
     for (const SkinPicture& picture : kCatalogue)
         catalogued.insert(picture.id);
@@ -71,10 +71,10 @@ TEST(SkinCatalogue, ThePngResourcesAreExactlyTheCataloguedPictures)
 
 class SkinPictureTest : public testing::Test, public testing::WithParamInterface<SkinPicture> {};
 
-TEST_P(SkinPictureTest, DecodesToThirtyTwoBitArgbAtItsCatalogueSize)
+TEST_P(SkinPictureTest, LoadsAsThirtyTwoBitArgbAtItsCatalogueSize)
 {
     const SkinPicture& expected = GetParam();
-    DecodedPng png = DecodePng(expected.id);
+    PicturePixels png = ReadSkinPicture(expected.id);
     ASSERT_EQ(png.status, Gdiplus::Ok);
     EXPECT_EQ(png.format, PixelFormat32bppARGB);
     EXPECT_EQ(png.width, expected.width);
@@ -82,10 +82,25 @@ TEST_P(SkinPictureTest, DecodesToThirtyTwoBitArgbAtItsCatalogueSize)
     EXPECT_EQ(png.height % expected.frames, 0) << "rows left over below the last frame";
 }
 
+// The build converts each PNG into the bitmap the client loads: not one channel of one pixel may
+// change on the way, transparent pixels' colours included.
+TEST_P(SkinPictureTest, HasExactlyThePixelsOfThePngItWasDrawnAs)
+{
+    const PicturePixels artwork = DecodeArtwork(GetParam().id);
+    ASSERT_EQ(artwork.status, Gdiplus::Ok);
+    const PicturePixels built = ReadSkinPicture(GetParam().id);
+    ASSERT_EQ(built.width, artwork.width);
+    ASSERT_EQ(built.height, artwork.height);
+    size_t differing = 0;
+    for (size_t i = 0; i < artwork.pixels.size(); ++i)
+        differing += built.pixels[i] != artwork.pixels[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, SkinPictureTest, testing::ValuesIn(kCatalogue), PictureName);
 
 // Share of the pixels of two frame bands that a player would see change.
-double ChangedShare(const DecodedPng& png, int bandA, int bandB)
+double ChangedShare(const PicturePixels& png, int bandA, int bandB)
 {
     const int rows = png.height / 3;
     int changed = 0;
@@ -108,7 +123,7 @@ class StateFramesTest : public testing::Test, public testing::WithParamInterface
 
 TEST_P(StateFramesTest, NormalHoverAndPressedBandsLookDifferent)
 {
-    DecodedPng png = DecodePng(GetParam().id);
+    PicturePixels png = ReadSkinPicture(GetParam().id);
     ASSERT_EQ(png.status, Gdiplus::Ok);
     struct Pair {
         int a, b;
@@ -128,7 +143,7 @@ class LoginBackgroundTest : public testing::Test, public testing::WithParamInter
 
 TEST_P(LoginBackgroundTest, OuterRingIsFullyTransparent)
 {
-    DecodedPng png = DecodePng(GetParam());
+    PicturePixels png = ReadSkinPicture(GetParam());
     ASSERT_EQ(png.status, Gdiplus::Ok);
     int opaque = 0;
     for (int x = 0; x < png.width; ++x)
@@ -140,7 +155,7 @@ TEST_P(LoginBackgroundTest, OuterRingIsFullyTransparent)
 
 TEST_P(LoginBackgroundTest, EdgesFadeThroughPartialTransparency)
 {
-    DecodedPng png = DecodePng(GetParam());
+    PicturePixels png = ReadSkinPicture(GetParam());
     ASSERT_EQ(png.status, Gdiplus::Ok);
     struct Walk {
         int x, y, dx, dy;
@@ -160,7 +175,7 @@ TEST_P(LoginBackgroundTest, EdgesFadeThroughPartialTransparency)
 
 TEST_P(LoginBackgroundTest, LoginPagePanelIsOpaque)
 {
-    DecodedPng png = DecodePng(GetParam());
+    PicturePixels png = ReadSkinPicture(GetParam());
     ASSERT_EQ(png.status, Gdiplus::Ok);
     int seeThrough = 0;
     for (int y = 114; y < 527; ++y)

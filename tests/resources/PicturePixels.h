@@ -1,5 +1,5 @@
-// A PNG resource of this program decoded by GDI+ the way the client decodes its skins (a stream
-// over a global memory copy of the bytes), with its pixels read back as 32-bit ARGB.
+// A skin picture's pixels read back as 32-bit ARGB: as the client loads it from this program's
+// resources, or as GDI+ decodes the PNG it was drawn as.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,7 @@
 
 namespace resourcestest {
 
-struct DecodedPng {
+struct PicturePixels {
     Gdiplus::Status status = Gdiplus::GenericError;
     Gdiplus::PixelFormat format = 0;
     int width = 0;
@@ -22,7 +22,11 @@ struct DecodedPng {
     BYTE AlphaAt(int x, int y) const { return static_cast<BYTE>(At(x, y) >> 24); }
 };
 
-// GDI+ must be running.
-DecodedPng DecodePng(WORD id);
+// GDI+ must be running for both.
+// Picture `id` as the client loads it.
+PicturePixels ReadSkinPicture(WORD id);
+// The PNG that picture `id` was converted from, which this program carries as a resource of type
+// "PNG" and the same id.
+PicturePixels DecodeArtwork(WORD id);
 
 } // namespace resourcestest

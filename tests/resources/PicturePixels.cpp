@@ -1,8 +1,9 @@
-#include "DecodedPng.h"
+#include "PicturePixels.h"
 
 #include <cstring>
 
 #include "ModuleResource.h"
+#include "edition/SkinImages.h"
 #include "framework/ComPtr.h"
 
 namespace resourcestest {
@@ -23,15 +24,9 @@ ComPtr<IStream> StreamOver(std::span<const std::byte> bytes)
     return stream;
 }
 
-} // namespace
-
-DecodedPng DecodePng(WORD id)
+PicturePixels PixelsOf(Gdiplus::Bitmap& bitmap)
 {
-    DecodedPng result;
-    ComPtr<IStream> stream = StreamOver(ModuleResource(L"PNG", id));
-    if (!stream)
-        return result;
-    Gdiplus::Bitmap bitmap(stream.Get());
+    PicturePixels result;
     result.status = bitmap.GetLastStatus();
     if (result.status != Gdiplus::Ok)
         return result;
@@ -51,6 +46,23 @@ DecodedPng DecodePng(WORD id)
     }
     bitmap.UnlockBits(&data);
     return result;
+}
+
+} // namespace
+
+PicturePixels ReadSkinPicture(WORD id)
+{
+    SkinImage picture = LoadPngResource(id);
+    return PixelsOf(*picture);
+}
+
+PicturePixels DecodeArtwork(WORD id)
+{
+    ComPtr<IStream> stream = StreamOver(ModuleResource(L"PNG", id));
+    if (!stream)
+        return {};
+    Gdiplus::Bitmap bitmap(stream.Get());
+    return PixelsOf(bitmap);
 }
 
 } // namespace resourcestest
