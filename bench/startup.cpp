@@ -46,6 +46,7 @@ constexpr int loginWidth = 867;
 constexpr int loginHeight = 606;
 constexpr int runs = 9; // a median of many: the machine may be shared
 constexpr DWORD idleMs = 10000;
+constexpr int idleRuns = 3;
 
 // A child process, ended and closed with the object.
 class Child {
@@ -573,10 +574,17 @@ void MeasureIdle(const std::wstring& client)
 {
     const auto layered = [](DWORD id) { return FindVisibleWindow(id, loginWidth, loginHeight); };
     const auto close = [](HWND window) { ::PostMessageW(window, WM_CLOSE, 0, 0); };
-    const double login = ChildIdleCpu(client, L"", layered, &ExitClient);
-    const double animated = ChildIdleCpu(ThisProgram(), L"--minimal-animate", layered, close);
-    bench::PrintRow("CPU over 10 s idle, login window shown and animating", login,
-                    "minimal window presenting the label every 200 ms", animated, "ms", "x1.3");
+    // CPU time comes in 10 ms ticks and the machine may be shared: a median of alternating runs.
+    std::vector<double> login, animated;
+    for (int run = 0; run < idleRuns; ++run) {
+        login.push_back(ChildIdleCpu(client, L"", layered, &ExitClient));
+        animated.push_back(ChildIdleCpu(ThisProgram(), L"--minimal-animate", layered, close));
+        std::printf("idle run %d: client %.0f ms, minimal animating %.0f ms\n", run + 1, login.back(), animated.back());
+    }
+    const std::string name = "CPU over 10 s idle, login window shown and animating (median of " +
+                             std::to_string(idleRuns) + ")";
+    bench::PrintRow(name.c_str(), Median(login), "minimal window presenting the label every 200 ms",
+                    Median(animated), "ms", "x1.3");
     // The login window owns the game window and ends the run.
     const double handOver = ChildIdleCpu(ThisProgram(), L"--handover", &FindGameWindow,
                                          [](HWND game) { ExitClient(::GetWindow(game, GW_OWNER)); });
