@@ -44,7 +44,7 @@ using bench::NowMs;
 
 constexpr int loginWidth = 867;
 constexpr int loginHeight = 606;
-constexpr int runs = 9; // a median of many: the machine may be shared
+constexpr int runs = 15; // a median of many: the machine may be shared, and medians of 9 swung by 0.2
 constexpr DWORD idleMs = 10000;
 constexpr int idleRuns = 3;
 
