@@ -388,7 +388,7 @@ public:
     SkinImage ComposeLoginBackground() override
     {
         SkinImage background = CKestrinApp::ComposeLoginBackground();
-        Timeline::Current().Mark("login background decoded and composed");
+        Timeline::Current().Mark("login background composed (its pictures read in place)");
         return background;
     }
     void SetUpLoginWindow() override
