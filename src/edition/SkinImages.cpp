@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace {
 // What the build writes: 32 bits per pixel with straight alpha in the top byte (BGRA in memory),
 // rows bottom-up, no colour table, and the pixels in full behind the header.
