@@ -12,8 +12,8 @@
 #include <windows.h>
 
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "edition/SkinImages.h"

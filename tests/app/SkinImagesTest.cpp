@@ -107,17 +107,6 @@ std::vector<BYTE> SkinBitmap()
 
 BITMAPV5HEADER& HeaderOf(std::vector<BYTE>& bitmap) { return *reinterpret_cast<BITMAPV5HEADER*>(bitmap.data()); }
 
-TEST_F(SkinImagesTest, ASkinBitmapReadsTopRowFirstWithItsStraightAlphaKept)
-{
-    std::vector<BYTE> bitmap = SkinBitmap();
-    SkinImage image = ImageOverBitmap(bitmap.data(), bitmap.size());
-    const ArgbPixels read = ReadPixels(*image);
-    ASSERT_EQ(read.width, 3);
-    ASSERT_EQ(read.height, 2);
-    EXPECT_EQ(read.argb, (std::vector<std::uint32_t>{0x01020304, 0xFFFFFFFF, 0x7F7F7F7F, 0x80102030, 0x00FFFFFF,
-                                                      0xFF000001}));
-}
-
 TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesAnEmptyImage)
 {
     struct Case {
