@@ -1,6 +1,8 @@
 #include "edition/SkinImages.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 // What the build writes: 32 bits per pixel with straight alpha in the top byte (BGRA in memory),
@@ -18,34 +20,54 @@ bool IsSkinBitmap(const BITMAPV4HEADER& header, size_t size)
     const size_t pixelBytes = size_t{4} * static_cast<size_t>(header.bV4Width) * static_cast<size_t>(header.bV4Height);
     return pixelBytes <= size - header.bV4Size;
 }
-} // namespace
 
-SkinImage ImageOverBitmap(const void* bitmap, size_t size)
+// The header of the skin bitmap in `size` bytes at `bitmap`, or nothing for anything else.
+std::optional<BITMAPV4HEADER> SkinHeader(const void* bitmap, size_t size)
 {
     BITMAPV4HEADER header{};
     if (bitmap == nullptr || size < sizeof(header)) {
-        return NewTransparentImage(0, 0);
+        return std::nullopt;
     }
     std::memcpy(&header, bitmap, sizeof(header));
     if (!IsSkinBitmap(header, size)) {
-        return NewTransparentImage(0, 0);
+        return std::nullopt;
     }
-    // GDI+ reads the rows where they are, last row first, and never writes to them: every
-    // picture is only drawn or copied from.
-    const int stride = 4 * header.bV4Width;
-    auto* lastRow = const_cast<BYTE*>(static_cast<const BYTE*>(bitmap)) + header.bV4Size +
-                    static_cast<ptrdiff_t>(stride) * (header.bV4Height - 1);
-    return SkinImage(new Gdiplus::Bitmap(header.bV4Width, header.bV4Height, -stride, PixelFormat32bppARGB, lastRow));
+    return header;
 }
 
-SkinImage LoadPngResource(WORD id)
+// An image over `rows` rows of a skin bitmap's picture, from row `top` counted from its top.
+SkinImage ImageOverRows(const void* bitmap, const BITMAPV4HEADER& header, int top, int rows)
+{
+    // GDI+ reads the rows where they are, walking up from the image's top row (rows are stored
+    // bottom-up), and never writes to them: every picture is only drawn or copied from.
+    const int stride = 4 * header.bV4Width;
+    auto* topRow = const_cast<BYTE*>(static_cast<const BYTE*>(bitmap)) + header.bV4Size +
+                   static_cast<ptrdiff_t>(stride) * (header.bV4Height - 1 - top);
+    return SkinImage(new Gdiplus::Bitmap(header.bV4Width, rows, -stride, PixelFormat32bppARGB, topRow));
+}
+
+// The bytes of the executable's bitmap resource `id`; a missing one gives no bytes. The module
+// keeps its resources mapped for as long as it is loaded: nothing to free.
+std::pair<const void*, size_t> BitmapResource(WORD id)
 {
     HMODULE module = ::GetModuleHandleW(nullptr);
     HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(id), RT_BITMAP);
     HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
-    // The module keeps its resources mapped for as long as it is loaded: nothing to free.
     const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
-    return ImageOverBitmap(bytes, bytes != nullptr ? ::SizeofResource(module, resource) : 0);
+    return {bytes, bytes != nullptr ? ::SizeofResource(module, resource) : 0};
+}
+} // namespace
+
+SkinImage ImageOverBitmap(const void* bitmap, size_t size)
+{
+    const std::optional<BITMAPV4HEADER> header = SkinHeader(bitmap, size);
+    return header ? ImageOverRows(bitmap, *header, 0, header->bV4Height) : NewTransparentImage(0, 0);
+}
+
+SkinImage LoadPngResource(WORD id)
+{
+    const auto [bytes, size] = BitmapResource(id);
+    return ImageOverBitmap(bytes, size);
 }
 
 SkinImage NewTransparentImage(int width, int height)
@@ -83,23 +105,27 @@ void CopyPixels(Gdiplus::Bitmap& picture, Gdiplus::Rect from, Gdiplus::Bitmap& c
     picture.UnlockBits(&read);
 }
 
-std::vector<SkinImage> SliceStateFrames(Gdiplus::Bitmap& source)
+std::vector<SkinImage> SliceStateFrames(const void* bitmap, size_t size)
 {
-    const int width = static_cast<int>(source.GetWidth());
-    const int frameHeight = static_cast<int>(source.GetHeight()) / 3;
+    const std::optional<BITMAPV4HEADER> header = SkinHeader(bitmap, size);
+    const int frameHeight = header ? header->bV4Height / 3 : 0;
     std::vector<SkinImage> frames;
     for (int k = 0; k < 3; ++k) {
-        SkinImage frame = NewTransparentImage(width, frameHeight);
-        CopyPixels(source, Gdiplus::Rect(0, k * frameHeight, width, frameHeight), *frame, POINT{0, 0});
-        frames.push_back(std::move(frame));
+        frames.push_back(frameHeight > 0 ? ImageOverRows(bitmap, *header, k * frameHeight, frameHeight)
+                                         : NewTransparentImage(0, 0));
     }
     return frames;
 }
 
+std::vector<SkinImage> LoadStateFrames(WORD id)
+{
+    const auto [bytes, size] = BitmapResource(id);
+    return SliceStateFrames(bytes, size);
+}
+
 StateImages LoadButtonImages(WORD id)
 {
-    SkinImage picture = LoadPngResource(id);
-    std::vector<SkinImage> frames = SliceStateFrames(*picture);
+    std::vector<SkinImage> frames = LoadStateFrames(id);
     StateImages images;
     images[StateNormal] = std::move(frames[0]);
     images[StateHover] = std::move(frames[1]);

@@ -18,16 +18,20 @@ enum StateSlot { StateNormal, StateDisabled, StateHover, StatePressed, StateChec
 using StateImages = std::array<SkinImage, StateCount>;
 
 // The picture drawn as PNG `id`, which the executable carries as a bitmap resource of that id. It
-// reads its pixels where the module holds them. A missing or malformed resource gives an image
+// reads its pixels where the module holds them, as every image made from a resource does. A missing or malformed resource gives an image
 // whose width and height read 0.
 SkinImage LoadPngResource(WORD id);
 // An image over `size` bytes of a skin bitmap (a BITMAPV4HEADER or later, then the pixels: 32-bit
 // straight-alpha BGRA, rows bottom-up). It reads the pixels in place, so they must outlive it.
 // Anything else gives an image whose width and height read 0.
 SkinImage ImageOverBitmap(const void* bitmap, size_t size);
-// Cuts a picture of three vertically stacked frames into three images of a third of its height,
-// top first. Rows left over by the division belong to no frame; the source is untouched.
-std::vector<SkinImage> SliceStateFrames(Gdiplus::Bitmap& source);
+// Cuts the picture of a skin bitmap (as ImageOverBitmap takes it) of three vertically stacked
+// frames into three images of a third of its height, top first, each reading its rows in place.
+// Rows left over by the division belong to no frame; anything but a skin bitmap at least three
+// rows high gives three images whose width and height read 0.
+std::vector<SkinImage> SliceStateFrames(const void* bitmap, size_t size);
+// The state frames of the picture drawn as PNG `id`, cut as SliceStateFrames cuts them.
+std::vector<SkinImage> LoadStateFrames(WORD id);
 // The state images of a login button: normal, hover and pressed frames in slots 0, 2 and 3.
 StateImages LoadButtonImages(WORD id);
 // A blank, fully transparent 32-bit ARGB image.

@@ -26,24 +26,15 @@ void DrawAt(Gdiplus::Graphics& graphics, Gdiplus::Image& image, int x, int y)
     graphics.DrawImage(&image, x, y, WidthOf(image), HeightOf(image));
 }
 
-// The caption piece is kept as a 32-bit ARGB copy, whatever format the decoder chose.
-SkinImage ArgbCopy(Gdiplus::Image& picture)
-{
-    SkinImage copy = NewTransparentImage(WidthOf(picture), HeightOf(picture));
-    Gdiplus::Graphics graphics(copy.get());
-    DrawAt(graphics, picture, 0, 0);
-    return copy;
-}
-
 } // namespace
 
 SkinnedCaption::SkinnedCaption()
     : m_icon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
     for (int b = 0; b < CaptionButtonCount; ++b) {
-        m_buttonFrames[b] = SliceStateFrames(*LoadPngResource(CaptionButtonPicture(static_cast<CaptionButton>(b))));
+        m_buttonFrames[b] = LoadStateFrames(CaptionButtonPicture(static_cast<CaptionButton>(b)));
     }
-    m_captionImage = ArgbCopy(*LoadPngResource(IDB_FRAME_CAPTION));
+    m_captionImage = LoadPngResource(IDB_FRAME_CAPTION);
     m_leftBorderImage = LoadPngResource(IDB_FRAME_LEFT);
     m_rightBorderImage = LoadPngResource(IDB_FRAME_RIGHT);
     m_bottomBorderImage = LoadPngResource(IDB_FRAME_BOTTOM);

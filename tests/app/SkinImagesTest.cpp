@@ -1,6 +1,7 @@
 // Decoding, slicing and composing the skin pictures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -23,25 +24,49 @@ protected:
     void TearDown() override { g_profile = EditionProfile{}; }
 };
 
-// A picture whose rows each have their own colour, so every band is recognisable.
-SkinImage StripedPicture(int width, int height)
+// A skin bitmap as the build writes it, `pixels` given top row first (0xAARRGGBB, straight).
+std::vector<BYTE> SkinBitmap(int width, const std::vector<std::uint32_t>& pixels)
 {
-    SkinImage picture = NewTransparentImage(width, height);
+    const int height = static_cast<int>(pixels.size()) / width;
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof(header);
+    header.bV5Width = width;
+    header.bV5Height = height;
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    std::vector<BYTE> bitmap(sizeof(header) + 4 * pixels.size());
+    std::memcpy(bitmap.data(), &header, sizeof(header));
+    for (int y = 0; y < height; ++y) { // stored bottom row first
+        std::memcpy(bitmap.data() + sizeof(header) + 4 * static_cast<size_t>((height - 1 - y) * width),
+                    pixels.data() + static_cast<size_t>(y * width), 4 * static_cast<size_t>(width));
+    }
+    return bitmap;
+}
+
+// A picture whose rows each have their own colour, so every band is recognisable.
+std::vector<BYTE> StripedPicture(int width, int height)
+{
+    std::vector<std::uint32_t> pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture->SetPixel(x, y, Gdiplus::Color(255, static_cast<BYTE>(y), static_cast<BYTE>(x), 200));
+            pixels.push_back(0xFF0000C8u | static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x) << 8);
         }
     }
-    return picture;
+    return SkinBitmap(width, pixels);
 }
 
 TEST_F(SkinImagesTest, FramesAreTheSourceBandsTopFirstAndLeftoverRowsAreDropped)
 {
     struct Case { int height; int frameHeight; };
     for (const Case c : {Case{222, 74}, Case{225, 75}, Case{48, 16}, Case{54, 18}, Case{50, 16}, Case{4, 1}}) {
-        SkinImage source = StripedPicture(7, c.height);
-        const ArgbPixels before = ReadPixels(*source);
-        const auto frames = SliceStateFrames(*source);
+        const std::vector<BYTE> bitmap = StripedPicture(7, c.height);
+        const ArgbPixels before = ReadPixels(*ImageOverBitmap(bitmap.data(), bitmap.size()));
+        const auto frames = SliceStateFrames(bitmap.data(), bitmap.size());
         ASSERT_EQ(frames.size(), 3u);
         for (int k = 0; k < 3; ++k) {
             const ArgbPixels frame = ReadPixels(*frames[static_cast<size_t>(k)]);
@@ -53,7 +78,7 @@ TEST_F(SkinImagesTest, FramesAreTheSourceBandsTopFirstAndLeftoverRowsAreDropped)
                 }
             }
         }
-        EXPECT_EQ(ReadPixels(*source).argb, before.argb) << "the source stays untouched";
+        EXPECT_EQ(bitmap, StripedPicture(7, c.height)) << "the source stays untouched";
     }
 }
 
@@ -76,38 +101,20 @@ TEST_F(SkinImagesTest, AMissingResourceGivesEmptyImagesNotACrash)
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->GetWidth(), 0u);
     EXPECT_EQ(missing->GetHeight(), 0u);
-    for (const auto& frame : SliceStateFrames(*missing)) {
+    for (const auto& frame : LoadStateFrames(4242)) {
         EXPECT_EQ(frame->GetWidth(), 0u);
+    }
+    const std::vector<BYTE> twoRows = StripedPicture(7, 2);
+    for (const auto& frame : SliceStateFrames(twoRows.data(), twoRows.size())) {
+        EXPECT_EQ(frame->GetWidth(), 0u) << "too low for three frames";
     }
     const StateImages images = LoadButtonImages(4242);
     EXPECT_EQ(images[StateNormal]->GetWidth(), 0u);
 }
 
-// A skin bitmap as the build writes it: a 3 x 2 picture whose bottom row comes first.
-std::vector<BYTE> SkinBitmap()
-{
-    BITMAPV5HEADER header{};
-    header.bV5Size = sizeof(header);
-    header.bV5Width = 3;
-    header.bV5Height = 2;
-    header.bV5Planes = 1;
-    header.bV5BitCount = 32;
-    header.bV5Compression = BI_BITFIELDS;
-    header.bV5RedMask = 0x00FF0000;
-    header.bV5GreenMask = 0x0000FF00;
-    header.bV5BlueMask = 0x000000FF;
-    header.bV5AlphaMask = 0xFF000000;
-    const std::uint32_t pixels[] = {0x80102030, 0x00FFFFFF, 0xFF000001,  // bottom row
-                                    0x01020304, 0xFFFFFFFF, 0x7F7F7F7F}; // top row
-    std::vector<BYTE> bitmap(sizeof(header) + sizeof(pixels));
-    std::memcpy(bitmap.data(), &header, sizeof(header));
-    std::memcpy(bitmap.data() + sizeof(header), pixels, sizeof(pixels));
-    return bitmap;
-}
-
 BITMAPV5HEADER& HeaderOf(std::vector<BYTE>& bitmap) { return *reinterpret_cast<BITMAPV5HEADER*>(bitmap.data()); }
 
-TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesAnEmptyImage)
+TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesEmptyImagesAndFrames)
 {
     struct Case {
         const char* what;
@@ -121,18 +128,26 @@ TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesAnEmptyImage)
         {"no bit fields", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Compression = BI_RGB; }},
         {"no alpha", [](std::vector<BYTE>& b) { HeaderOf(b).bV5AlphaMask = 0; }},
         {"no width", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Width = 0; }},
-        {"rows top first", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Height = -2; }},
-        {"more rows than bytes", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Height = 3; }},
+        {"rows top first", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Height = -3; }},
+        {"more rows than bytes", [](std::vector<BYTE>& b) { HeaderOf(b).bV5Height = 4; }},
         {"a size that overflows",
          [](std::vector<BYTE>& b) { HeaderOf(b).bV5Width = HeaderOf(b).bV5Height = 0x40000000; }},
     };
+    // Three rows, so that unspoiled it gives frames of one row.
+    const std::vector<BYTE> sound = SkinBitmap(3, {0x01020304, 0xFFFFFFFF, 0x7F7F7F7F, //
+                                                   0x80102030, 0x00FFFFFF, 0xFF000001, //
+                                                   0x00000000, 0x11111111, 0x22222222});
+    ASSERT_EQ(SliceStateFrames(sound.data(), sound.size())[2]->GetHeight(), 1u);
     for (const Case& c : cases) {
-        std::vector<BYTE> bitmap = SkinBitmap();
+        std::vector<BYTE> bitmap = sound;
         c.spoil(bitmap);
         SkinImage image = ImageOverBitmap(bitmap.data(), bitmap.size());
         ASSERT_TRUE(image) << c.what;
         EXPECT_EQ(image->GetWidth(), 0u) << c.what;
         EXPECT_EQ(image->GetHeight(), 0u) << c.what;
+        for (const auto& frame : SliceStateFrames(bitmap.data(), bitmap.size())) {
+            EXPECT_EQ(frame->GetWidth(), 0u) << c.what;
+        }
     }
     SkinImage none = ImageOverBitmap(nullptr, 0);
     EXPECT_EQ(none->GetWidth(), 0u);

@@ -97,8 +97,7 @@ DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
 
 int GameWindowTest::ShownFrame(CaptionButton button) const
 {
-    SkinImage picture = LoadPngResource(CaptionButtonPicture(button));
-    std::vector<SkinImage> frames = SliceStateFrames(*picture);
+    std::vector<SkinImage> frames = LoadStateFrames(CaptionButtonPicture(button));
     const RECT& inWindow = game->Caption().ButtonRect(button);
     const POINT topLeft = OnScreen(POINT{inWindow.left, inWindow.top});
     const int width = static_cast<int>(frames[0]->GetWidth());
