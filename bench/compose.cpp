@@ -36,7 +36,8 @@ constexpr int logoBand = 50;
 
 class LoginSizedDialog : public CTranslucentDialog {
 public:
-    explicit LoginSizedDialog(SkinImage background) : CTranslucentDialog(IDD_LOGIN, std::move(background))
+    explicit LoginSizedDialog(std::unique_ptr<Backdrop> background)
+        : CTranslucentDialog(IDD_LOGIN, std::move(background))
     {
         for (int id : g_profile.loadingFrameImageIds) {
             m_frames.push_back(LoadPngResource(static_cast<WORD>(id)));
@@ -209,7 +210,9 @@ int wmain()
                 rounds);
     std::printf("(GetGuiResources reads 0 where the system does not report it, as under wine)\n");
 
-    SkinImage floorPicture = app.ComposeLoginBackground();
+    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
+    const SIZE size = backdrop->Size();
+    SkinImage floorPicture = backdrop->Compose(RECT{0, 0, size.cx, size.cy});
     BareLayeredWindow bare(*floorPicture, POINT{rect.right + 20, 0});
 
     // Warm-up: first use of fonts, codecs and both windows.

@@ -385,10 +385,10 @@ public:
         Timeline::Current().Mark("application framework ready");
         CKestrinApp::ApplyEditionOverrides();
     }
-    SkinImage ComposeLoginBackground() override
+    std::unique_ptr<Backdrop> ComposeLoginBackground() override
     {
-        SkinImage background = CKestrinApp::ComposeLoginBackground();
-        Timeline::Current().Mark("login background composed (its pictures read in place)");
+        std::unique_ptr<Backdrop> background = CKestrinApp::ComposeLoginBackground();
+        Timeline::Current().Mark("login background's pictures found (read in place)");
         return background;
     }
     void SetUpLoginWindow() override

@@ -7,7 +7,7 @@
 #include "edition/EditionProfile.h"
 #include "edition/LoginBackground.h"
 #include "browser/LoginHtmlCtrl.h"
-#include "login/LoginLayout.h"
+#include "login/LoginBackdrop.h"
 #include "login/RunningClient.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"
@@ -83,18 +83,7 @@ SkinImage CVantorClientApp::LoadLoginBackground()
     return LoadPngResource(LoginBackgroundId(clientUrl));
 }
 
-SkinImage CVantorClientApp::ComposeLoginBackground()
+std::unique_ptr<Backdrop> CVantorClientApp::ComposeLoginBackground()
 {
-    SkinImage logo = LoadLogoImage();
-    SkinImage picture = LoadLoginBackground();
-    const int width = static_cast<int>(picture->GetWidth());
-    const int height = static_cast<int>(picture->GetHeight());
-    SkinImage canvas = NewTransparentImage(width, height + loginBackgroundBand);
-    CopyPixels(*picture, Gdiplus::Rect(0, 0, width, height), *canvas, POINT{0, loginBackgroundBand});
-    Gdiplus::Graphics graphics(canvas.get());
-    const int logoWidth = static_cast<int>(logo->GetWidth());
-    const int logoHeight = static_cast<int>(logo->GetHeight());
-    graphics.DrawImage(logo.get(), Gdiplus::Rect(g_profile.logoPos.x, g_profile.logoPos.y, logoWidth, logoHeight),
-                       0, 0, logoWidth, logoHeight, Gdiplus::UnitPixel);
-    return canvas;
+    return std::make_unique<LoginBackdrop>(LoadLoginBackground(), LoadLogoImage(), g_profile.logoPos);
 }

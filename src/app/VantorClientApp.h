@@ -3,6 +3,7 @@
 // run.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "framework/GdiplusSession.h"
 #include "framework/OleSession.h"
 #include "framework/WinApp.h"
+#include "translucent/Backdrop.h"
 
 class CVantorLoginDlg;
 
@@ -23,8 +25,8 @@ public:
     int ExitInstance() override;
 
     // The login window's background: the chosen background picture below a transparent band of
-    // 50 rows, with the logo drawn over both.
-    virtual SkinImage ComposeLoginBackground();
+    // 50 rows, with the logo drawn over both, composed a part at a time as the window asks.
+    virtual std::unique_ptr<Backdrop> ComposeLoginBackground();
     virtual SkinImage LoadLogoImage();
     virtual void ApplyEditionOverrides() {}
     virtual void SetUpLoginWindow();

@@ -36,7 +36,7 @@ BEGIN_MESSAGE_MAP(CVantorLoginDlg, CTranslucentDialog)
     ON_REGISTERED_MESSAGE(bringForward, OnBringForward)
 END_MESSAGE_MAP()
 
-CVantorLoginDlg::CVantorLoginDlg(SkinImage background)
+CVantorLoginDlg::CVantorLoginDlg(std::unique_ptr<Backdrop> background)
     : CTranslucentDialog(IDD_LOGIN, std::move(background)),
       m_appIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {

@@ -32,7 +32,7 @@ public:
     static constexpr UINT_PTR animationTimer = 2; // advances the download label, every period
     static constexpr UINT animationPeriodMs = 200;
 
-    explicit CVantorLoginDlg(SkinImage background);
+    explicit CVantorLoginDlg(std::unique_ptr<Backdrop> background);
     ~CVantorLoginDlg() override;
 
     // The one way out of the client: releases Ctrl+1 and removes the tray icon before any

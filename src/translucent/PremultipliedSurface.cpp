@@ -34,23 +34,28 @@ std::uint32_t Premultiplied(std::uint32_t argb)
 }
 } // namespace
 
-bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture)
+bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture, POINT at)
 {
-    const int width = std::min(m_width, static_cast<int>(picture.GetWidth()));
-    const int height = std::min(m_height, static_cast<int>(picture.GetHeight()));
-    Gdiplus::Rect area(0, 0, width, height);
+    const RECT landing{at.x, at.y, at.x + static_cast<LONG>(picture.GetWidth()),
+                       at.y + static_cast<LONG>(picture.GetHeight())};
+    const RECT bounds{0, 0, m_width, m_height};
+    RECT target{};
+    if (!m_bitmap || !::IntersectRect(&target, &landing, &bounds)) {
+        return false;
+    }
+    const int width = target.right - target.left;
+    Gdiplus::Rect area(target.left - at.x, target.top - at.y, width, target.bottom - target.top);
     Gdiplus::BitmapData data{};
-    if (!m_bitmap || width <= 0 || height <= 0 ||
-        picture.LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
+    if (picture.LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
         return false;
     }
     // Read as stored and premultiplied here: the conversion GDI+ makes when asked for
     // premultiplied pixels costs several times this loop.
     ::GdiFlush();
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < area.Height; ++y) {
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) +
                                                                   static_cast<ptrdiff_t>(y) * data.Stride);
-        std::transform(from, from + width, Row(y), &Premultiplied);
+        std::transform(from, from + width, Row(target.top + y) + target.left, &Premultiplied);
     }
     picture.UnlockBits(&data);
     return true;

@@ -29,9 +29,10 @@ public:
         return m_pixels + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width);
     }
     std::uint32_t PixelAt(int x, int y) const { return Row(y)[x]; }
-    // Replaces the pixels by the picture's, premultiplied, from the top-left corner; what lies
-    // outside either stays as it is. False when the picture's pixels could not be read.
-    bool CopyPicture(Gdiplus::Bitmap& picture);
+    // Replaces the pixels by the picture's, premultiplied, with the picture's top-left corner at
+    // `at`; what lies outside either stays as it is. False when the picture's pixels could not be
+    // read.
+    bool CopyPicture(Gdiplus::Bitmap& picture, POINT at = POINT{0, 0});
 
 private:
     int m_width;

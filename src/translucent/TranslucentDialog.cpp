@@ -21,9 +21,8 @@ BEGIN_MESSAGE_MAP(CTranslucentDialog, CDialog)
     ON_MESSAGE(WM_WINDOWPOSCHANGED, OnWindowPosChanged)
 END_MESSAGE_MAP()
 
-CTranslucentDialog::CTranslucentDialog(UINT templateId, SkinImage background)
-    : CDialog(templateId, nullptr), m_background(std::move(background)),
-      m_size{static_cast<LONG>(m_background->GetWidth()), static_cast<LONG>(m_background->GetHeight())}
+CTranslucentDialog::CTranslucentDialog(UINT templateId, std::unique_ptr<Backdrop> background)
+    : CDialog(templateId, nullptr), m_background(std::move(background)), m_size(m_background->Size())
 {
 }
 
@@ -141,21 +140,19 @@ bool CTranslucentDialog::ComposeAll()
 {
     if (!m_composed) {
         m_composed.emplace(m_size.cx, m_size.cy);
-        if (!*m_composed || !m_composed->Surface().CopyPicture(*m_background)) {
+        if (!*m_composed || !DrawBackdrop(RECT{0, 0, m_size.cx, m_size.cy})) {
             m_composed.reset();
             return false;
         }
-        m_background.reset(); // from now on the surface and the underlays hold it
-    }
-    PremultipliedSurface& surface = m_composed->Surface();
-    for (const SurfacePatch& underlay : m_underlays) {
-        underlay.PutBack(surface);
+    } else {
+        // Away from the children's last places the surface still shows the backdrop alone.
+        for (const RECT& old : m_composedRects) {
+            DrawBackdrop(old);
+        }
     }
     m_composedRects.clear();
-    m_underlays.clear();
     for (const CTranslucentWnd* child : m_renderList) {
         m_composedRects.push_back(ChildRect(*child));
-        m_underlays.emplace_back(surface, child->IsDrawn() ? m_composedRects.back() : RECT{});
     }
     Gdiplus::Graphics graphics(m_composed->Dc());
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
@@ -171,7 +168,7 @@ RECT CTranslucentDialog::Redraw(RECT area)
 {
     // A child that reaches into the area is drawn whole, so the area grows to hold it, and with
     // it every child the grown area reaches. Where no drawn child lies the surface already shows
-    // the background; under the children it comes back from the underlays.
+    // the background; under the children it is drawn again.
     std::vector<size_t> reached;
     for (bool grown = true; grown;) {
         grown = false;
@@ -187,9 +184,8 @@ RECT CTranslucentDialog::Redraw(RECT area)
             area = grownArea;
         }
     }
-    PremultipliedSurface& surface = m_composed->Surface();
     for (size_t i : reached) {
-        m_underlays[i].PutBack(surface);
+        DrawBackdrop(m_composedRects[i]);
     }
     Gdiplus::Graphics graphics(m_composed->Dc());
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
@@ -199,6 +195,17 @@ RECT CTranslucentDialog::Redraw(RECT area)
     const RECT bounds{0, 0, m_size.cx, m_size.cy};
     ::IntersectRect(&area, &area, &bounds);
     return area;
+}
+
+bool CTranslucentDialog::DrawBackdrop(const RECT& area)
+{
+    const RECT bounds{0, 0, m_size.cx, m_size.cy};
+    RECT inside{};
+    if (!::IntersectRect(&inside, &area, &bounds)) {
+        return true;
+    }
+    SkinImage part = m_background->Compose(inside);
+    return m_composed->Surface().CopyPicture(*part, POINT{inside.left, inside.top});
 }
 
 void CTranslucentDialog::Present(const RECT* area)

@@ -3,8 +3,8 @@
 // kept for the dialog's life, and hands that surface to the window system as the window's content.
 // A control's change redraws and presents only the control's rectangle; while the window is
 // hidden or minimized nothing is drawn or presented, and it is shown again with its current look.
-// After the first composition the background lives on in the surface itself: where no control
-// lies the surface shows it as it is, and what lies under each control is kept aside.
+// The background is a backdrop composed a part at a time: the first composition draws all of it,
+// and later only what lies under a control that is drawn again.
 // Real child windows would never be seen, so the ones that must be seen live in a colour-keyed
 // companion dialog that this dialog makes, owns and keeps laid over its client area.
 #pragma once
@@ -18,11 +18,11 @@
 
 #include "edition/SkinImages.h"
 #include "framework/Dialog.h"
+#include "translucent/Backdrop.h"
 #include "translucent/LayeredWindowApi.h"
 #include "translucent/PremultipliedSurface.h"
 #include "translucent/RenderListener.h"
 #include "translucent/SelectedSurface.h"
-#include "translucent/SurfacePatch.h"
 
 class CStandardDialog;
 class CTranslucentWnd;
@@ -30,7 +30,7 @@ class CTranslucentWnd;
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
     // The window is made later by Create with the same template and no parent.
-    CTranslucentDialog(UINT templateId, SkinImage background);
+    CTranslucentDialog(UINT templateId, std::unique_ptr<Backdrop> background);
     ~CTranslucentDialog() override;
 
     // Makes the window, which a visible template shows with its first frame, and only then the
@@ -73,7 +73,7 @@ protected:
 
     std::unique_ptr<CStandardDialog> m_companion;
     BLENDFUNCTION m_blend{};
-    SkinImage m_background; // until the first composition
+    std::unique_ptr<Backdrop> m_background;
     bool m_dragAnywhere = true;
     bool m_centerOnCreate = true;
     bool m_renderSuspended = false;
@@ -93,6 +93,9 @@ private:
     // Makes the kept surface the pure background again and draws every child on it; false when
     // the surface could not be made.
     bool ComposeAll();
+    // Draws `area` of the backdrop into the kept surface, as far as it lies inside; false when
+    // the backdrop could not be composed.
+    bool DrawBackdrop(const RECT& area);
     // Redraws `area` of the kept surface: the background, then every drawn child that reaches
     // into it, the area first grown to hold each such child whole. Returns the grown area.
     RECT Redraw(RECT area);
@@ -102,7 +105,6 @@ private:
     SIZE m_size;                               // the background's, the window's and the surface's
     std::optional<SelectedSurface> m_composed; // made by the first composition
     std::vector<RECT> m_composedRects;         // each child's rectangle at the last composition
-    std::vector<SurfacePatch> m_underlays;     // the background under each drawn child, there
     RECT m_changed{};                          // redrawn on the next presentation
     bool m_composeAll = false;                 // the next presentation composes from scratch
     bool m_presentAll = false;                 // the next presentation presents the whole surface

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "edition/EditionProfile.h"
@@ -157,9 +158,10 @@ TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesEmptyImagesAndFrames)
 // logo, the picture sits 50 rows down, and the logo covers both where it is opaque.
 void ExpectComposition(CVantorClientApp& app, WORD logoId, POINT logoPos, int width, int height)
 {
-    SkinImage canvas = app.ComposeLoginBackground();
-    ASSERT_EQ(static_cast<int>(canvas->GetWidth()), width);
-    ASSERT_EQ(static_cast<int>(canvas->GetHeight()), height + 50);
+    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
+    ASSERT_EQ(backdrop->Size().cx, width);
+    ASSERT_EQ(backdrop->Size().cy, height + 50);
+    SkinImage canvas = backdrop->Compose(RECT{0, 0, width, height + 50});
     const ArgbPixels composed = ReadPixels(*canvas);
     SkinImage backgroundImage = app.LoadLoginBackground();
     SkinImage logoImage = LoadPngResource(logoId);
@@ -200,6 +202,32 @@ TEST_F(SkinImagesTest, EditionCompositionUsesTheEditionLogoAndPlace)
     CKestrinApp app;
     app.ApplyEditionOverrides();
     ExpectComposition(app, IDB_LOGO_ED, POINT{300, 10}, 867, 556);
+}
+
+TEST_F(SkinImagesTest, APartComposedAloneIsThatPartOfTheWhole)
+{
+    CKestrinApp app; // its logo (176 x 150 at 300, 10) reaches into the band and over the picture
+    app.ApplyEditionOverrides();
+    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
+    const ArgbPixels whole = ReadPixels(*backdrop->Compose(RECT{0, 0, 867, 606}));
+    const RECT parts[] = {
+        {290, 0, 320, 20},    // the logo's top-left corner, in the band
+        {460, 150, 480, 170}, // its bottom-right corner, over the picture
+        {350, 40, 400, 60},   // inside it, across the band's last row
+        {40, 96, 161, 170},   // a sign's place, away from the logo
+        {0, 45, 10, 55},      // the picture's top-left corner
+    };
+    for (const RECT& part : parts) {
+        const ArgbPixels alone = ReadPixels(*backdrop->Compose(part));
+        ASSERT_EQ(alone.width, part.right - part.left);
+        ASSERT_EQ(alone.height, part.bottom - part.top);
+        for (int y = 0; y < alone.height; ++y) {
+            for (int x = 0; x < alone.width; ++x) {
+                ASSERT_EQ(alone.At(x, y), whole.At(part.left + x, part.top + y))
+                    << part.left + x << "," << part.top + y << " in the part at " << part.left << "," << part.top;
+            }
+        }
+    }
 }
 
 TEST_F(SkinImagesTest, VersionedLoginPageGetsTheLargerCanvas)

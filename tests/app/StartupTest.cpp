@@ -103,12 +103,12 @@ public:
         order.push_back("logo " + std::to_string(g_profile.logoImageId));
         return CKestrinApp::LoadLogoImage();
     }
-    SkinImage ComposeLoginBackground() override
+    std::unique_ptr<Backdrop> ComposeLoginBackground() override
     {
         order.push_back("compose");
-        SkinImage canvas = CKestrinApp::ComposeLoginBackground();
-        logoCentre = testsupport::ReadPixels(*canvas).At(300 + 88, 10 + 75);
-        return canvas;
+        std::unique_ptr<Backdrop> backdrop = CKestrinApp::ComposeLoginBackground();
+        logoCentre = testsupport::ReadPixels(*backdrop->Compose(RECT{300 + 88, 10 + 75, 300 + 89, 10 + 76})).At(0, 0);
+        return backdrop;
     }
 };
 

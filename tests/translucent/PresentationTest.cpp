@@ -98,14 +98,16 @@ private:
 
 TEST_F(PresentationTest, AStepPresentsOnlyTheLabelGrownByWhatOverlapsIt)
 {
-    struct Case { RECT button; RECT presented; };
+    // The backdrop is composed whole once, then only under each child a step draws again.
+    struct Case { RECT button; RECT presented; int backdropPartsPerStep; };
     RECT both{};
     ::UnionRect(&both, &labelRect, &overlapping);
-    for (const Case& c : {Case{farAway, labelRect}, Case{overlapping, both}}) {
+    for (const Case& c : {Case{farAway, labelRect, 1}, Case{overlapping, both, 2}}) {
         SCOPED_TRACE(testing::Message() << "button at " << c.button.left << "," << c.button.top);
         Open(c.button);
         ASSERT_EQ(Dialog().presented.size(), 1u);
         EXPECT_EQ(Dialog().presented[0], whole) << "the first presentation shows everything";
+        EXPECT_EQ(Dialog().backdropParts, 1);
         for (int i = 0; i < 3; ++i) {
             Step();
         }
@@ -113,6 +115,7 @@ TEST_F(PresentationTest, AStepPresentsOnlyTheLabelGrownByWhatOverlapsIt)
         for (size_t i = 1; i < 4; ++i) {
             EXPECT_EQ(Dialog().presented[i], c.presented) << "step " << i;
         }
+        EXPECT_EQ(Dialog().backdropParts, 1 + 3 * c.backdropPartsPerStep);
     }
 }
 

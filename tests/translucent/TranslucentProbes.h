@@ -21,6 +21,18 @@ SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour);
 // State pictures of one size; a colour of 0 leaves its slot empty.
 StateImages SolidStateImages(int width, int height, const std::array<Gdiplus::ARGB, StateCount>& colours);
 
+// A picture as a backdrop, shown as it is; counts the parts composed from it.
+class PictureBackdrop : public Backdrop {
+public:
+    explicit PictureBackdrop(SkinImage picture, int* composed = nullptr);
+    SIZE Size() const override;
+    SkinImage Compose(const RECT& area) const override;
+
+private:
+    SkinImage m_picture;
+    int* m_composed;
+};
+
 // The colour the surface holds for a straight-alpha colour drawn onto transparent black.
 std::uint32_t Premultiplied(Gdiplus::ARGB colour);
 // Channels differ by at most `tolerance`.
@@ -52,6 +64,8 @@ public:
 
 class ProbeDialog : public CTranslucentDialog {
 public:
+    // `background` is shown as it is, and every part composed from it is counted in
+    // backdropParts.
     explicit ProbeDialog(SkinImage background, bool withCompanion = false);
     ~ProbeDialog() override;
 
@@ -67,6 +81,7 @@ public:
     std::function<void(ProbeDialog&)> setUp; // runs as CreateChildWidgets
     std::function<void(bool)> viewChanged;   // runs as OnViewChanged
     int requests = 0;
+    int backdropParts = 0;
     int compositions = 0;        // presentations, whole or in part
     int compositionsBeforeCompanion = -1; // as the companion was asked for
     std::vector<RECT> presented; // client coordinates, one per presentation

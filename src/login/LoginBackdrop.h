@@ -1,0 +1,23 @@
+// The login window's backdrop: the background picture below a transparent band, and the logo
+// drawn over both. Every part is composed from the pictures when asked for, so the window keeps
+// only the pictures, which read their pixels where the executable holds them.
+#pragma once
+
+#include <windows.h>
+
+#include "edition/SkinImages.h"
+#include "translucent/Backdrop.h"
+
+class LoginBackdrop : public Backdrop {
+public:
+    // `logoPos` is in window coordinates: the band's rows count.
+    LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos);
+
+    SIZE Size() const override;
+    SkinImage Compose(const RECT& area) const override;
+
+private:
+    SkinImage m_picture;
+    SkinImage m_logo;
+    POINT m_logoPos;
+};
