@@ -97,13 +97,12 @@ private:
 // the login background's premultiplied pixels, presented by the window system's calls alone.
 class BareLayeredWindow {
 public:
-    BareLayeredWindow(Gdiplus::Bitmap& picture, POINT origin)
-        : m_origin(origin), m_size{static_cast<LONG>(picture.GetWidth()), static_cast<LONG>(picture.GetHeight())},
-          m_surface(m_size.cx, m_size.cy)
+    BareLayeredWindow(const Backdrop& picture, POINT origin)
+        : m_origin(origin), m_size(picture.Size()), m_surface(m_size.cx, m_size.cy)
     {
         m_hWnd = ::CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, L"Static", L"bare", WS_POPUP, origin.x,
                                    origin.y, m_size.cx, m_size.cy, nullptr, nullptr, nullptr, nullptr);
-        m_surface.Surface().CopyPicture(picture);
+        picture.Draw(m_surface.Surface(), RECT{0, 0, m_size.cx, m_size.cy});
         PresentAll();
         ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     }
@@ -210,10 +209,7 @@ int wmain()
                 rounds);
     std::printf("(GetGuiResources reads 0 where the system does not report it, as under wine)\n");
 
-    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
-    const SIZE size = backdrop->Size();
-    SkinImage floorPicture = backdrop->Compose(RECT{0, 0, size.cx, size.cy});
-    BareLayeredWindow bare(*floorPicture, POINT{rect.right + 20, 0});
+    BareLayeredWindow bare(*app.ComposeLoginBackground(), POINT{rect.right + 20, 0});
 
     // Warm-up: first use of fonts, codecs and both windows.
     dialog.ComposeAndPresent();

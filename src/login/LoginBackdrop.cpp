@@ -19,26 +19,35 @@ SIZE LoginBackdrop::Size() const
     return SIZE{WidthOf(*m_picture), HeightOf(*m_picture) + loginBackgroundBand};
 }
 
-SkinImage LoginBackdrop::Compose(const RECT& area) const
+bool LoginBackdrop::Draw(PremultipliedSurface& surface, const RECT& area) const
 {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    SkinImage canvas = NewTransparentImage(width, height);
-    if (canvas->GetWidth() == 0) {
-        return canvas;
+    // The picture spans the whole width below the band; away from the logo its pixels go to the
+    // surface as they are, which is what drawing them over transparent black gives.
+    const RECT band{0, 0, Size().cx, loginBackgroundBand};
+    RECT inBand{};
+    if (::IntersectRect(&inBand, &band, &area)) {
+        surface.Clear(inBand);
     }
-    // The picture's pixels are copied as they are, which is what drawing them over the fully
-    // transparent canvas would give; only the logo is blended.
-    CopyPixels(*m_picture, Gdiplus::Rect(area.left, area.top - loginBackgroundBand, width, height), *canvas,
-               POINT{0, 0});
-    const RECT logo{m_logoPos.x, m_logoPos.y, m_logoPos.x + WidthOf(*m_logo), m_logoPos.y + HeightOf(*m_logo)};
-    RECT common{};
-    if (::IntersectRect(&common, &logo, &area)) {
-        Gdiplus::Graphics graphics(canvas.get());
-        graphics.DrawImage(m_logo.get(),
-                           Gdiplus::Rect(logo.left - area.left, logo.top - area.top, WidthOf(*m_logo),
-                                         HeightOf(*m_logo)),
-                           0, 0, WidthOf(*m_logo), HeightOf(*m_logo), Gdiplus::UnitPixel);
+    return surface.CopyPicture(*m_picture, POINT{0, loginBackgroundBand}, area) && DrawLogo(surface, area);
+}
+
+bool LoginBackdrop::DrawLogo(PremultipliedSurface& surface, const RECT& area) const
+{
+    const int width = WidthOf(*m_logo);
+    const int height = HeightOf(*m_logo);
+    const RECT logo{m_logoPos.x, m_logoPos.y, m_logoPos.x + width, m_logoPos.y + height};
+    RECT part{};
+    if (!::IntersectRect(&part, &logo, &area)) {
+        return true;
     }
-    return canvas;
+    SkinImage canvas = NewTransparentImage(part.right - part.left, part.bottom - part.top);
+    CopyPixels(*m_picture,
+               Gdiplus::Rect(part.left, part.top - loginBackgroundBand, part.right - part.left, part.bottom - part.top),
+               *canvas, POINT{0, 0});
+    {
+        Gdiplus::Graphics graphics(canvas.get()); // done drawing when it goes
+        graphics.DrawImage(m_logo.get(), Gdiplus::Rect(logo.left - part.left, logo.top - part.top, width, height), 0,
+                           0, width, height, Gdiplus::UnitPixel);
+    }
+    return surface.CopyPicture(*canvas, POINT{part.left, part.top}, part);
 }

@@ -14,9 +14,13 @@ public:
     LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos);
 
     SIZE Size() const override;
-    SkinImage Compose(const RECT& area) const override;
+    bool Draw(PremultipliedSurface& surface, const RECT& area) const override;
 
 private:
+    // The part of the logo's place inside `area`, composed as it is everywhere else: the logo
+    // drawn over the picture, both straight alpha, then premultiplied.
+    bool DrawLogo(PremultipliedSurface& surface, const RECT& area) const;
+
     SkinImage m_picture;
     SkinImage m_logo;
     POINT m_logoPos;

@@ -40,9 +40,9 @@ CVantorLoginDlg::CVantorLoginDlg(std::unique_ptr<Backdrop> background)
     : CTranslucentDialog(IDD_LOGIN, std::move(background)),
       m_appIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
-    // The first composition shows only the first frame; each other one is decoded when first shown.
-    m_loadingFrames.resize(g_profile.loadingFrameImageIds.size());
-    m_loadingFrames[0] = LoadPngResource(static_cast<WORD>(g_profile.loadingFrameImageIds[0]));
+    for (int id : g_profile.loadingFrameImageIds) {
+        m_loadingFrames.push_back(LoadPngResource(static_cast<WORD>(id)));
+    }
 }
 
 CVantorLoginDlg::~CVantorLoginDlg() = default;
@@ -152,11 +152,7 @@ void CVantorLoginDlg::OnViewChanged(bool inView)
 void CVantorLoginDlg::ShowNextLoadingFrame()
 {
     m_loadingFrameIndex = (m_loadingFrameIndex + 1) % m_loadingFrames.size();
-    SkinImage& frame = m_loadingFrames[m_loadingFrameIndex];
-    if (!frame) {
-        frame = LoadPngResource(static_cast<WORD>(g_profile.loadingFrameImageIds[m_loadingFrameIndex]));
-    }
-    m_loadingLabel.SetImage(frame.get());
+    m_loadingLabel.SetImage(m_loadingFrames[m_loadingFrameIndex].get());
     m_loadingLabel.RefreshImage();
 }
 

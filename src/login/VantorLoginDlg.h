@@ -45,7 +45,7 @@ public:
     std::unique_ptr<CGameDlg> m_gameWindow; // made by the hand-over, then kept for the run
     HICON m_appIcon;
     unsigned m_loadingFrameIndex = 0;
-    std::vector<SkinImage> m_loadingFrames; // each decoded when first shown
+    std::vector<SkinImage> m_loadingFrames;
     BOOL m_gameOpened = FALSE;
     int m_hotKeyId = 1;
     std::array<CTranslucentButton, 6> m_loginButtons; // profile order: 4 signs, close, minimize

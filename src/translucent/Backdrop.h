@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "edition/SkinImages.h"
+#include "translucent/PremultipliedSurface.h"
 
 class Backdrop {
 public:
@@ -12,7 +12,7 @@ public:
 
     // The whole backdrop's size, which is the dialog's.
     virtual SIZE Size() const = 0;
-    // A straight-alpha 32-bit ARGB picture of `area` (top-left coordinates, inside Size()); an
-    // image whose width reads 0 when it could not be made.
-    virtual SkinImage Compose(const RECT& area) const = 0;
+    // Writes `area` (top-left coordinates, inside Size()) of the backdrop over the same place of
+    // `surface`, a surface of Size(), and nothing outside it; false when it could not.
+    virtual bool Draw(PremultipliedSurface& surface, const RECT& area) const = 0;
 };

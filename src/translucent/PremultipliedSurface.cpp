@@ -34,14 +34,17 @@ std::uint32_t Premultiplied(std::uint32_t argb)
 }
 } // namespace
 
-bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture, POINT at)
+bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture, POINT at, const RECT& clip)
 {
     const RECT landing{at.x, at.y, at.x + static_cast<LONG>(picture.GetWidth()),
                        at.y + static_cast<LONG>(picture.GetHeight())};
-    const RECT bounds{0, 0, m_width, m_height};
+    const RECT bounds = Bounds();
     RECT target{};
-    if (!m_bitmap || !::IntersectRect(&target, &landing, &bounds)) {
+    if (!m_bitmap) {
         return false;
+    }
+    if (!::IntersectRect(&target, &landing, &clip) || !::IntersectRect(&target, &target, &bounds)) {
+        return true; // nothing of the picture lands there
     }
     const int width = target.right - target.left;
     Gdiplus::Rect area(target.left - at.x, target.top - at.y, width, target.bottom - target.top);
@@ -59,4 +62,17 @@ bool PremultipliedSurface::CopyPicture(Gdiplus::Bitmap& picture, POINT at)
     }
     picture.UnlockBits(&data);
     return true;
+}
+
+void PremultipliedSurface::Clear(const RECT& area)
+{
+    const RECT bounds = Bounds();
+    RECT inside{};
+    if (!m_bitmap || !::IntersectRect(&inside, &area, &bounds)) {
+        return;
+    }
+    ::GdiFlush();
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        std::fill(Row(y) + inside.left, Row(y) + inside.right, 0u);
+    }
 }

@@ -29,12 +29,16 @@ public:
         return m_pixels + static_cast<size_t>(m_height - 1 - y) * static_cast<size_t>(m_width);
     }
     std::uint32_t PixelAt(int x, int y) const { return Row(y)[x]; }
-    // Replaces the pixels by the picture's, premultiplied, with the picture's top-left corner at
-    // `at`; what lies outside either stays as it is. False when the picture's pixels could not be
-    // read.
-    bool CopyPicture(Gdiplus::Bitmap& picture, POINT at = POINT{0, 0});
+    // Replaces the pixels inside `clip` by the picture's, premultiplied, with the picture's
+    // top-left corner at `at`; what lies outside any of the three stays as it is. False when the
+    // picture's pixels could not be read.
+    bool CopyPicture(Gdiplus::Bitmap& picture, POINT at, const RECT& clip);
+    // Makes `area` fully transparent black, as far as it lies inside.
+    void Clear(const RECT& area);
 
 private:
+    RECT Bounds() const { return RECT{0, 0, m_width, m_height}; }
+
     int m_width;
     int m_height;
     std::uint32_t* m_pixels = nullptr; // owned by the DIB section

@@ -204,8 +204,7 @@ bool CTranslucentDialog::DrawBackdrop(const RECT& area)
     if (!::IntersectRect(&inside, &area, &bounds)) {
         return true;
     }
-    SkinImage part = m_background->Compose(inside);
-    return m_composed->Surface().CopyPicture(*part, POINT{inside.left, inside.top});
+    return m_background->Draw(m_composed->Surface(), inside);
 }
 
 void CTranslucentDialog::Present(const RECT* area)

@@ -1,6 +1,7 @@
-// Decoding, slicing and composing the skin pictures.
+// Reading, slicing and composing the skin pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "framework/GdiplusSession.h"
 #include "resource.h"
 #include "support/BitmapPixels.h"
+#include "translucent/PremultipliedSurface.h"
 
 using testsupport::ArgbPixels;
 using testsupport::ReadPixels;
@@ -154,15 +156,23 @@ TEST_F(SkinImagesTest, AnythingButASkinBitmapGivesEmptyImagesAndFrames)
     EXPECT_EQ(none->GetWidth(), 0u);
 }
 
-// Checks the composed background against its parts: the band above the picture holds only the
+// The whole login background as the login window's surface holds it.
+PremultipliedSurface DrawnWhole(const Backdrop& backdrop)
+{
+    const SIZE size = backdrop.Size();
+    PremultipliedSurface surface(size.cx, size.cy);
+    EXPECT_TRUE(backdrop.Draw(surface, RECT{0, 0, size.cx, size.cy}));
+    return surface;
+}
+
+// Checks the login background against its parts: the band above the picture holds only the
 // logo, the picture sits 50 rows down, and the logo covers both where it is opaque.
 void ExpectComposition(CVantorClientApp& app, WORD logoId, POINT logoPos, int width, int height)
 {
     const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
     ASSERT_EQ(backdrop->Size().cx, width);
     ASSERT_EQ(backdrop->Size().cy, height + 50);
-    SkinImage canvas = backdrop->Compose(RECT{0, 0, width, height + 50});
-    const ArgbPixels composed = ReadPixels(*canvas);
+    const PremultipliedSurface composed = DrawnWhole(*backdrop);
     SkinImage backgroundImage = app.LoadLoginBackground();
     SkinImage logoImage = LoadPngResource(logoId);
     const ArgbPixels background = ReadPixels(*backgroundImage);
@@ -173,11 +183,11 @@ void ExpectComposition(CVantorClientApp& app, WORD logoId, POINT logoPos, int wi
         return lx >= 0 && ly >= 0 && lx < logo.width && ly < logo.height ? logo.At(lx, ly) : 0;
     };
     int opaqueLogoPixels = 0;
-    for (int y = 0; y < composed.height; y += 3) {
-        for (int x = 0; x < composed.width; x += 3) {
+    for (int y = 0; y < height + 50; y += 3) {
+        for (int x = 0; x < width; x += 3) {
             const std::uint32_t over = logoAt(x, y);
             const std::uint32_t under = y >= 50 ? background.At(x, y - 50) : 0;
-            const std::uint32_t actual = composed.At(x, y);
+            const std::uint32_t actual = composed.PixelAt(x, y);
             if (ArgbPixels::Alpha(over) == 255) {
                 ++opaqueLogoPixels;
                 ASSERT_EQ(actual, over) << x << "," << y;
@@ -204,12 +214,12 @@ TEST_F(SkinImagesTest, EditionCompositionUsesTheEditionLogoAndPlace)
     ExpectComposition(app, IDB_LOGO_ED, POINT{300, 10}, 867, 556);
 }
 
-TEST_F(SkinImagesTest, APartComposedAloneIsThatPartOfTheWhole)
+TEST_F(SkinImagesTest, APartDrawnAloneIsThatPartOfTheWholeAndNothingElse)
 {
     CKestrinApp app; // its logo (176 x 150 at 300, 10) reaches into the band and over the picture
     app.ApplyEditionOverrides();
     const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
-    const ArgbPixels whole = ReadPixels(*backdrop->Compose(RECT{0, 0, 867, 606}));
+    const PremultipliedSurface whole = DrawnWhole(*backdrop);
     const RECT parts[] = {
         {290, 0, 320, 20},    // the logo's top-left corner, in the band
         {460, 150, 480, 170}, // its bottom-right corner, over the picture
@@ -217,14 +227,19 @@ TEST_F(SkinImagesTest, APartComposedAloneIsThatPartOfTheWhole)
         {40, 96, 161, 170},   // a sign's place, away from the logo
         {0, 45, 10, 55},      // the picture's top-left corner
     };
+    constexpr std::uint32_t untouched = 0x12345678;
     for (const RECT& part : parts) {
-        const ArgbPixels alone = ReadPixels(*backdrop->Compose(part));
-        ASSERT_EQ(alone.width, part.right - part.left);
-        ASSERT_EQ(alone.height, part.bottom - part.top);
-        for (int y = 0; y < alone.height; ++y) {
-            for (int x = 0; x < alone.width; ++x) {
-                ASSERT_EQ(alone.At(x, y), whole.At(part.left + x, part.top + y))
-                    << part.left + x << "," << part.top + y << " in the part at " << part.left << "," << part.top;
+        PremultipliedSurface alone(whole.Width(), whole.Height());
+        for (int y = 0; y < alone.Height(); ++y) {
+            std::fill(alone.Row(y), alone.Row(y) + alone.Width(), untouched);
+        }
+        ASSERT_TRUE(backdrop->Draw(alone, part));
+        for (int y = 0; y < alone.Height(); ++y) {
+            for (int x = 0; x < alone.Width(); ++x) {
+                const POINT at{x, y};
+                const std::uint32_t expected = ::PtInRect(&part, at) ? whole.PixelAt(x, y) : untouched;
+                ASSERT_EQ(alone.PixelAt(x, y), expected) << x << "," << y << " with the part at " << part.left << ","
+                                                         << part.top;
             }
         }
     }

@@ -20,6 +20,7 @@
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
 #include "support/ScratchFolder.h"
+#include "translucent/PremultipliedSurface.h"
 
 using namespace apptest;
 using testsupport::ScratchFolder;
@@ -91,7 +92,7 @@ TEST_F(DesktopCheckTest, ProgramElsewhereGetsTheShortcut)
 class OrderRecordingApp : public CKestrinApp {
 public:
     std::vector<std::string> order;
-    std::uint32_t logoCentre = 0; // composed background where the edition logo's centre lies
+    std::uint32_t logoCentre = 0; // the login background where the edition logo's centre lies
 
     void ApplyEditionOverrides() override
     {
@@ -107,7 +108,10 @@ public:
     {
         order.push_back("compose");
         std::unique_ptr<Backdrop> backdrop = CKestrinApp::ComposeLoginBackground();
-        logoCentre = testsupport::ReadPixels(*backdrop->Compose(RECT{300 + 88, 10 + 75, 300 + 89, 10 + 76})).At(0, 0);
+        const POINT centre{300 + 88, 10 + 75};
+        PremultipliedSurface surface(backdrop->Size().cx, backdrop->Size().cy);
+        backdrop->Draw(surface, RECT{centre.x, centre.y, centre.x + 1, centre.y + 1});
+        logoCentre = surface.PixelAt(centre.x, centre.y); // opaque there: premultiplied is straight
         return backdrop;
     }
 };

@@ -1,4 +1,4 @@
-// Every test here draws or decodes pictures with GDI+, as the client does once it has started.
+// Every test here draws pictures with GDI+, as the client does once it has started.
 #include "support/GdiplusEnvironment.h"
 
 [[maybe_unused]] const testing::Environment* const gdiplus =

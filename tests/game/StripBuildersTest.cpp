@@ -136,7 +136,7 @@ TEST(StripBuilders, ZeroLengthTilesDrawTheEndsAndStop)
     EXPECT_EQ(SourceRow(*side, 0, 27), 6);
     EXPECT_EQ(SourceRow(*side, 0, 29), 8);
 
-    SkinImage missing = LoadPngResource(4242); // decodes to nothing: 0 x 0
+    SkinImage missing = LoadPngResource(4242); // reads as nothing: 0 x 0
     ASSERT_EQ(missing->GetWidth(), 0u);
     EXPECT_EQ(BuildBottomStrip(*missing, 40)->GetWidth(), 0u);
     EXPECT_EQ(BuildCaptionStrip(*missing, 40)->GetWidth(), 0u);

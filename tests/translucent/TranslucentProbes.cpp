@@ -25,7 +25,7 @@ StateImages SolidStateImages(int width, int height, const std::array<Gdiplus::AR
     return images;
 }
 
-PictureBackdrop::PictureBackdrop(SkinImage picture, int* composed) : m_picture(std::move(picture)), m_composed(composed)
+PictureBackdrop::PictureBackdrop(SkinImage picture, int& drawn) : m_picture(std::move(picture)), m_drawn(drawn)
 {
 }
 
@@ -34,15 +34,10 @@ SIZE PictureBackdrop::Size() const
     return SIZE{static_cast<LONG>(m_picture->GetWidth()), static_cast<LONG>(m_picture->GetHeight())};
 }
 
-SkinImage PictureBackdrop::Compose(const RECT& area) const
+bool PictureBackdrop::Draw(PremultipliedSurface& surface, const RECT& area) const
 {
-    if (m_composed != nullptr) {
-        ++*m_composed;
-    }
-    SkinImage part = NewTransparentImage(area.right - area.left, area.bottom - area.top);
-    CopyPixels(*m_picture, Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top), *part,
-               POINT{0, 0});
-    return part;
+    ++m_drawn;
+    return surface.CopyPicture(*m_picture, POINT{0, 0}, area);
 }
 
 std::uint32_t Premultiplied(Gdiplus::ARGB colour)
@@ -67,7 +62,7 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance)
 }
 
 ProbeDialog::ProbeDialog(SkinImage background, bool withCompanion)
-    : CTranslucentDialog(IDD_LOGIN, std::make_unique<PictureBackdrop>(std::move(background), &backdropParts)),
+    : CTranslucentDialog(IDD_LOGIN, std::make_unique<PictureBackdrop>(std::move(background), backdropParts)),
       m_withCompanion(withCompanion)
 {
 }

@@ -21,16 +21,16 @@ SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour);
 // State pictures of one size; a colour of 0 leaves its slot empty.
 StateImages SolidStateImages(int width, int height, const std::array<Gdiplus::ARGB, StateCount>& colours);
 
-// A picture as a backdrop, shown as it is; counts the parts composed from it.
+// A picture as a backdrop, shown as it is; counts the parts drawn from it.
 class PictureBackdrop : public Backdrop {
 public:
-    explicit PictureBackdrop(SkinImage picture, int* composed = nullptr);
+    PictureBackdrop(SkinImage picture, int& drawn);
     SIZE Size() const override;
-    SkinImage Compose(const RECT& area) const override;
+    bool Draw(PremultipliedSurface& surface, const RECT& area) const override;
 
 private:
     SkinImage m_picture;
-    int* m_composed;
+    int& m_drawn;
 };
 
 // The colour the surface holds for a straight-alpha colour drawn onto transparent black.
@@ -64,8 +64,7 @@ public:
 
 class ProbeDialog : public CTranslucentDialog {
 public:
-    // `background` is shown as it is, and every part composed from it is counted in
-    // backdropParts.
+    // `background` is shown as it is, and every part drawn from it is counted in backdropParts.
     explicit ProbeDialog(SkinImage background, bool withCompanion = false);
     ~ProbeDialog() override;
 
