@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "edition/SkinImages.h"
 #include "framework/Dialog.h"
 #include "translucent/Backdrop.h"
 #include "translucent/LayeredWindowApi.h"
