@@ -34,6 +34,9 @@ std::vector<SkinImage> SliceStateFrames(const void* bitmap, size_t size);
 std::vector<SkinImage> LoadStateFrames(WORD id);
 // The state images of a login button: normal, hover and pressed frames in slots 0, 2 and 3.
 StateImages LoadButtonImages(WORD id);
+// An image's size in the signed pixels that rectangles and positions use.
+inline int WidthOf(Gdiplus::Image& image) { return static_cast<int>(image.GetWidth()); }
+inline int HeightOf(Gdiplus::Image& image) { return static_cast<int>(image.GetHeight()); }
 // A blank, fully transparent 32-bit ARGB image.
 SkinImage NewTransparentImage(int width, int height);
 // Copies the `from` rectangle of `picture` into `canvas` with its top-left corner at `at`, pixel for

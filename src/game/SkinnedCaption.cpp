@@ -18,9 +18,6 @@ CaptionOffset OffsetOf(CaptionButton button)
     }
 }
 
-int WidthOf(Gdiplus::Image& image) { return static_cast<int>(image.GetWidth()); }
-int HeightOf(Gdiplus::Image& image) { return static_cast<int>(image.GetHeight()); }
-
 void DrawAt(Gdiplus::Graphics& graphics, Gdiplus::Image& image, int x, int y)
 {
     graphics.DrawImage(&image, x, y, WidthOf(image), HeightOf(image));

@@ -4,11 +4,6 @@
 
 #include "login/LoginLayout.h"
 
-namespace {
-int WidthOf(Gdiplus::Image& image) { return static_cast<int>(image.GetWidth()); }
-int HeightOf(Gdiplus::Image& image) { return static_cast<int>(image.GetHeight()); }
-} // namespace
-
 LoginBackdrop::LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos)
     : m_picture(std::move(picture)), m_logo(std::move(logo)), m_logoPos(logoPos)
 {
