@@ -39,13 +39,15 @@ def main(argv: list[str] | None = None) -> int:
         return EXIT_PORT_TAKEN
     # Whoever started the portal may stop it by its process id; that is as clean a stop as Ctrl+C.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
-    with server:
-        print(f"demo portal listening on http://{HOST}:{server.server_address[1]}/ (Ctrl+C stops it)",
-              file=sys.stderr, flush=True)
-        try:
+    # A stop may come as soon as the address is printed, before serving starts: the whole of
+    # serving is inside the handler, or Python would end by the signal instead of with 0.
+    try:
+        with server:
+            print(f"demo portal listening on http://{HOST}:{server.server_address[1]}/ (Ctrl+C stops it)",
+                  file=sys.stderr, flush=True)
             server.serve_forever()
-        except KeyboardInterrupt:
-            pass
+    except KeyboardInterrupt:
+        pass
     print("demo portal stopped", file=sys.stderr)
     return 0
 
