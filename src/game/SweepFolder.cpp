@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "framework/KernelHandle.h"
+#include "game/ComparablePath.h"
+#include "game/CoversProtectedFolder.h"
+#include "game/FinalPath.h"
+#include "game/ProtectedFolders.h"
 
 namespace {
 
@@ -11,38 +15,36 @@ struct FileFindCloser {
 };
 using FileFind = std::unique_ptr<void, FileFindCloser>;
 
-// `how`: FILE_FLAG_OPEN_REPARSE_POINT opens a link itself, 0 what it leads to.
-KernelHandle Open(const std::wstring& path, DWORD access, DWORD how = FILE_FLAG_OPEN_REPARSE_POINT)
+// Opens a link itself, never what it leads to (where the system can tell the two apart).
+KernelHandle Open(const std::wstring& path, DWORD access, DWORD share)
 {
-    HANDLE handle = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | how, nullptr);
+    HANDLE handle = ::CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     return KernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
-// Where the file system says an open file really lives; empty when it cannot say.
-std::wstring FinalPathOf(HANDLE handle)
+bool LivesAt(HANDLE handle, const std::wstring& path)
 {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
-    if (length >= path.size()) {
-        path.resize(length);
-        length = ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
-    }
-    path.resize(length < path.size() ? length : 0);
-    return path;
+    return ComparablePath(FinalPathOf(handle)) == ComparablePath(path);
+}
+
+// The folder at `path`, held open, when it is no link and really lives there: neither it nor a
+// folder above it leads elsewhere. A link shows in its attributes, and in the final path of the
+// handle under wine, which opens a folder link's target even when asked for the link. Held for
+// listing and shared for all but deletion, it cannot be renamed, removed or replaced while open.
+KernelHandle OpenFolderInPlace(const std::wstring& path)
+{
+    KernelHandle folder = Open(path, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE);
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    const bool plainFolder = attributes != INVALID_FILE_ATTRIBUTES &&
+                             (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == FILE_ATTRIBUTE_DIRECTORY;
+    return folder && plainFolder && LivesAt(folder.get(), path) ? std::move(folder) : KernelHandle();
 }
 
 bool IsDotEntry(const wchar_t* name)
 {
     return wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0;
-}
-
-void ClearReadOnly(const std::wstring& path)
-{
-    const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-        ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    }
 }
 
 void ClearReadOnly(HANDLE file)
@@ -61,16 +63,28 @@ void ClearReadOnly(HANDLE file)
 // first, so the file cannot change in between. A file in use fails to open and stays.
 void DeleteFileInPlace(const std::wstring& path)
 {
-    const KernelHandle file = Open(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES);
-    if (!file || _wcsicmp(FinalPathOf(file.get()).c_str(), path.c_str()) != 0) {
-        return;
+    const KernelHandle file =
+        Open(path, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    if (file && LivesAt(file.get(), path)) {
+        ClearReadOnly(file.get());
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        ::SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof(disposition));
     }
-    ClearReadOnly(file.get());
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    ::SetFileInformationByHandle(file.get(), FileDispositionInfo, &disposition, sizeof(disposition));
 }
 
 BOOL SweepContents(const std::wstring& path);
+
+// Empties the folder while it is held as checked, then removes it if nothing stayed. Should a
+// link take its place in between, removing it removes the link (on Windows), never its target.
+void DeleteFolderInPlace(const std::wstring& path)
+{
+    if (KernelHandle folder = OpenFolderInPlace(path)) {
+        ClearReadOnly(folder.get());
+        SweepContents(path);
+        folder.reset();
+        ::RemoveDirectoryW(path.c_str());
+    }
+}
 
 void SweepEntry(const std::wstring& folder, const WIN32_FIND_DATAW& entry)
 {
@@ -84,9 +98,7 @@ void SweepEntry(const std::wstring& folder, const WIN32_FIND_DATAW& entry)
     }
     const std::wstring full = folder + L"\\" + entry.cFileName;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        ClearReadOnly(full);
-        SweepContents(full);
-        ::RemoveDirectoryW(full.c_str());
+        DeleteFolderInPlace(full);
     } else {
         DeleteFileInPlace(full);
     }
@@ -106,13 +118,27 @@ BOOL SweepContents(const std::wstring& path)
     return TRUE;
 }
 
+// The long form of a path spelled with short (8.3) names; links are not followed.
+std::wstring LongPathOf(const std::wstring& path)
+{
+    std::wstring longPath(MAX_PATH, L'\0');
+    DWORD length = ::GetLongPathNameW(path.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+    if (length >= longPath.size()) {
+        longPath.resize(length);
+        length = ::GetLongPathNameW(path.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+    }
+    return length != 0 && length < longPath.size() ? longPath.substr(0, length) : path;
+}
+
 } // namespace
 
-// The folder itself may be a link (a cache moved to another drive): the sweep goes where it
-// leads, and lists and checks every entry there by its real path.
+// A cache folder that is a link, or lies behind one, may lead anywhere: into the player's
+// documents, a profile, a whole drive. It is not swept at all, and neither is a folder that is
+// or holds a folder of the player or of the system, whatever the shell calls the cache.
 BOOL SweepFolder(const std::wstring& path)
 {
-    const KernelHandle folder = Open(path, FILE_READ_ATTRIBUTES, 0);
+    const std::wstring spelled = LongPathOf(path);
+    const KernelHandle folder = OpenFolderInPlace(spelled);
     const std::wstring real = folder ? FinalPathOf(folder.get()) : std::wstring();
-    return !real.empty() && SweepContents(real);
+    return !real.empty() && !CoversProtectedFolder(real, ProtectedFolders()) && SweepContents(real);
 }

@@ -9,7 +9,8 @@
 // Deletes the contents of `path`: each folder is emptied and then removed before the listing of
 // its parent goes on. Files named "desktop.ini" in any letter case stay, and so does every folder
 // that still holds something afterwards (such a file, or a file in use). The folder itself stays.
-// When `path` itself is a link, the folder it leads to is swept. Links inside it (junctions,
-// symbolic links) are left in place and never followed: whatever they point to lies outside the
-// cache and is not touched. FALSE when `path` cannot be listed.
+// Links inside it (junctions, symbolic links) are left in place and never followed: whatever they
+// point to lies outside the cache and is not touched. Nothing at all is swept, and the result is
+// FALSE, when `path` cannot be listed, is itself a link or lies behind one (its final path is not
+// its own), or is a volume root, a known folder of the user or the system, or holds one.
 BOOL SweepFolder(const std::wstring& path);

@@ -152,6 +152,21 @@ TEST_F(SettingsMenuTest, SecondItemCleansUrlCacheAndCacheFolder)
     EXPECT_TRUE(Browser().refreshLevels.empty());
 }
 
+TEST_F(SettingsMenuTest, SecondItemLeavesALinkedCacheFolderAndWhatItLeadsToAlone)
+{
+    TempTree documents;
+    documents.File(L"letter.doc");
+    TempTree folder;
+    ASSERT_TRUE(MakeUnixLink(documents.Root(), folder.Path(L"cache")));
+    CacheFolderRedirect redirect(folder.Path(L"cache"));
+
+    ChooseWithKeys({VK_DOWN, VK_DOWN, VK_RETURN});
+
+    EXPECT_EQ(CacheEntries().size(), 1u) << "the URL cache is cleaned all the same";
+    EXPECT_TRUE(documents.Exists(L"letter.doc"));
+    EXPECT_TRUE(RemoveUnixLink(folder.Path(L"cache")));
+}
+
 TEST_F(SettingsMenuTest, TheThirdItemMutesAndUnmutesTheGame)
 {
     AudioDeviceStandIn device(true);

@@ -8,12 +8,15 @@
 
 #include "TempTree.h"
 #include "game/SweepFolder.h"
+#include "support/UserValueOverride.h"
 
 namespace {
 
 using gametest::MakeUnixLink;
 using gametest::RemoveUnixLink;
 using gametest::TempTree;
+using testsupport::UserValueOverride;
+using testsupport::userShellFolders;
 
 struct Entry {
     const wchar_t* path;
@@ -115,71 +118,58 @@ TEST(SweepFolder, FileInUseStaysWithItsFoldersAndTheRestGoes)
     EXPECT_FALSE(tree.Exists(L"other"));
 }
 
-// The names of a folder's entries in the order the listing gives them.
-std::vector<std::wstring> ListingOf(const std::wstring& folder)
+// Wherever the listing puts a file in use (first, last, between), it stays and nothing else does.
+TEST(SweepFolder, AFileInUseAnywhereInTheListingStopsNothingElse)
 {
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW entry{};
-    HANDLE find = ::FindFirstFileW((folder + L"\\*.*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) {
-        return names;
-    }
-    do {
-        if (wcscmp(entry.cFileName, L".") != 0 && wcscmp(entry.cFileName, L"..") != 0) {
-            names.emplace_back(entry.cFileName);
+    const wchar_t* const files[] = {L"m.dat", L"c.dat", L"x.dat", L"a.dat", L"q.dat"};
+    for (const wchar_t* busy : files) {
+        TempTree tree;
+        for (const wchar_t* name : files) {
+            tree.File(name);
         }
-    } while (::FindNextFileW(find, &entry));
-    ::FindClose(find);
-    return names;
-}
+        HANDLE open =
+            ::CreateFileW(tree.Path(busy).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(open, INVALID_HANDLE_VALUE);
 
-TEST(SweepFolder, AFileInUseListedFirstStopsNothingAfterIt)
-{
-    TempTree tree;
-    for (const wchar_t* name : {L"m.dat", L"c.dat", L"x.dat", L"a.dat", L"q.dat"}) {
-        tree.File(name);
-    }
-    const std::vector<std::wstring> listed = ListingOf(tree.Root());
-    ASSERT_EQ(listed.size(), 5u);
-    HANDLE open = ::CreateFileW(tree.Path(listed.front()).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(open, INVALID_HANDLE_VALUE);
+        EXPECT_TRUE(SweepFolder(tree.Root()));
+        ::CloseHandle(open);
 
-    EXPECT_TRUE(SweepFolder(tree.Root()));
-    ::CloseHandle(open);
-
-    EXPECT_TRUE(tree.Exists(listed.front()));
-    for (size_t i = 1; i < listed.size(); ++i) {
-        EXPECT_FALSE(tree.Exists(listed[i])) << "listed after the file in use: "
-                                             << std::string(listed[i].begin(), listed[i].end());
+        for (const wchar_t* name : files) {
+            EXPECT_EQ(tree.Exists(name), name == busy) << "in use: " << std::string(busy, busy + wcslen(busy))
+                                                       << ", looking at " << std::string(name, name + wcslen(name));
+        }
     }
 }
 
-// A player who moved the cache to another drive leaves a link where the cache folder was.
-TEST(SweepFolder, ACacheFolderThatIsALinkIsSweptWhereItLeadsAndNoFurther)
+// A cache folder that is a link, or lies behind one, may lead to the player's own files: a
+// documents folder, a profile, a drive.
+TEST(SweepFolder, NothingIsSweptThroughALinkedCacheFolder)
 {
-    TempTree outside;
-    outside.File(L"full\\precious.txt");
-    TempTree moved;
-    moved.File(L"cached.htm");
-    moved.File(L"sub\\cached.js", FILE_ATTRIBUTE_READONLY);
-    moved.File(L"keep\\desktop.ini");
-    ASSERT_TRUE(MakeUnixLink(outside.Path(L"full"), moved.Path(L"trap")));
+    TempTree documents;
+    documents.File(L"letter.doc");
+    documents.File(L"inner\\letter.doc");
     TempTree old;
-    ASSERT_TRUE(MakeUnixLink(moved.Root(), old.Path(L"cache")));
-    ASSERT_TRUE(::GetFileAttributesW(old.Path(L"cache").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    ASSERT_TRUE(MakeUnixLink(documents.Root(), old.Path(L"cache")));
 
-    EXPECT_TRUE(SweepFolder(old.Path(L"cache")));
-
-    EXPECT_FALSE(moved.Exists(L"cached.htm"));
-    EXPECT_FALSE(moved.Exists(L"sub"));
-    EXPECT_TRUE(moved.Exists(L"keep\\desktop.ini"));
-    EXPECT_TRUE(moved.Exists(L"trap")) << "a link inside is left in place";
-    EXPECT_TRUE(outside.Exists(L"full\\precious.txt")) << "and never followed";
-    EXPECT_TRUE(old.Exists(L"cache\\keep")) << "the cache folder's link still leads there";
-
-    EXPECT_TRUE(RemoveUnixLink(moved.Path(L"trap")));
+    for (const wchar_t* swept : {L"cache\\inner", L"cache", L"cache\\"}) {
+        EXPECT_FALSE(SweepFolder(old.Path(swept))) << std::string(swept, swept + wcslen(swept));
+        EXPECT_TRUE(documents.Exists(L"letter.doc"));
+        EXPECT_TRUE(documents.Exists(L"inner\\letter.doc"));
+    }
     EXPECT_TRUE(RemoveUnixLink(old.Path(L"cache")));
+}
+
+// A shell folder setting gone wrong must not point the sweep at the player's own folders.
+TEST(SweepFolder, TheUsersFoldersAndWhatHoldsThemAreNeverSwept)
+{
+    for (const wchar_t* setting : {L"Personal", L"Desktop", L"My Pictures", L"{374DE290-123F-4565-9164-39C4925E467B}"}) {
+        TempTree tree;
+        tree.File(L"me\\Folder\\letter.doc");
+        const UserValueOverride redirect(userShellFolders, setting, tree.Path(L"me\\Folder"), REG_EXPAND_SZ);
+        EXPECT_FALSE(SweepFolder(tree.Path(L"me\\Folder")));
+        EXPECT_FALSE(SweepFolder(tree.Path(L"me")));
+        EXPECT_TRUE(tree.Exists(L"me\\Folder\\letter.doc")) << std::string(setting, setting + wcslen(setting));
+    }
 }
 
 TEST(SweepFolder, ALinkToNothingGivesFalse)
