@@ -16,6 +16,9 @@ struct Size2 {
     int height;
 };
 
+// The game page's designed size, which the game window returns to whenever the work area allows.
+constexpr Size2 kDefaultGamePageSize{1260, 658};
+
 // A caption button is placed from the window's right edge.
 struct CaptionOffset {
     int rightMargin;
@@ -44,7 +47,7 @@ struct EditionProfile {
     int logoImageId = IDB_LOGO;
     std::array<int, 4> loadingFrameImageIds{IDB_LOADING_1, IDB_LOADING_2, IDB_LOADING_3, IDB_LOADING_4};
     // Size of the game page inside the skinned frame; the only entry written after start-up.
-    Size2 gameWindowSize{1260, 658};
+    Size2 gameWindowSize = kDefaultGamePageSize;
     // Background coordinates: the login window adds the 50-row band above the background to y.
     std::array<POINT, 6> loginButtonPos{{{40, 46}, {160, 46}, {490, 46}, {610, 46}, {760, 30}, {760, 50}}};
     POINT logoPos{280, 0}; // window coordinates

@@ -7,10 +7,8 @@
 #include "edition/EditionProfile.h"
 #include "game/FrameMeasures.h"
 
-// The page size the window returns to whenever the work area allows it.
-constexpr Size2 kDefaultGamePageSize{1260, 658};
-
-// Fits `page` so that page plus frame fits into `workArea`. TRUE when the window must be resized.
+// Fits `page` (up to kDefaultGamePageSize) so that page plus frame fits into `workArea`. TRUE
+// when the window must be resized.
 // A work area smaller than the frame still leaves a page of one pixel: the window never gets an
 // empty or negative size.
 BOOL FitSizeToWorkArea(Size2& page, const RECT& workArea, const FrameMeasures& frame);

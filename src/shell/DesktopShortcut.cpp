@@ -2,40 +2,15 @@
 
 #include <shlobj.h>
 
-#include <cwchar>
+#include "shell/ClientPaths.h"
 
 namespace {
-// Large enough for long-path-aware folders; the executable path is zero-filled before reading.
-constexpr DWORD pathCapacity = 4096;
-
 std::wstring::size_type LastSeparator(const std::wstring& path)
 {
     const auto backslash = path.rfind(L'\\');
     return backslash != std::wstring::npos ? backslash : path.rfind(L'/');
 }
-
-std::wstring UpToFirstZero(const std::wstring& buffer)
-{
-    return buffer.substr(0, std::wcslen(buffer.c_str()));
-}
-
-bool DesktopPath(std::wstring& path)
-{
-    std::wstring buffer(pathCapacity, L'\0');
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_DESKTOP, nullptr, SHGFP_TYPE_CURRENT, buffer.data()))) {
-        return false;
-    }
-    path = UpToFirstZero(buffer);
-    return true;
-}
 } // namespace
-
-std::wstring ExecutablePath()
-{
-    std::wstring buffer(pathCapacity, L'\0');
-    ::GetModuleFileNameW(nullptr, buffer.data(), pathCapacity);
-    return UpToFirstZero(buffer);
-}
 
 std::wstring FileNameOf(const std::wstring& path)
 {
@@ -64,7 +39,7 @@ void EnsureDesktopShortcut()
         return;
     }
     std::wstring desktop;
-    if (!DesktopPath(desktop)) {
+    if (!DesktopFolder(desktop)) {
         return;
     }
     const std::wstring shortcutPath = desktop + L"\\" + name + L".lnk";

@@ -11,8 +11,6 @@
 
 #include "framework/ComPtr.h"
 
-// The running executable's full path.
-std::wstring ExecutablePath();
 // The text after the last separator. A backslash wins; a forward slash counts only when the
 // text has no backslash at all. Without either, the whole text.
 std::wstring FileNameOf(const std::wstring& path);

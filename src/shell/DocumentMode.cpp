@@ -1,6 +1,7 @@
 #include "shell/DocumentMode.h"
 
 #include "framework/RegistryKey.h"
+#include "shell/ClientPaths.h"
 #include "shell/DesktopShortcut.h"
 
 namespace {

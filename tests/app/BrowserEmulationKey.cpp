@@ -3,6 +3,7 @@
 #include <sddl.h>
 
 #include "framework/RegistryKey.h"
+#include "shell/ClientPaths.h"
 #include "shell/DesktopShortcut.h"
 #include "shell/DocumentMode.h"
 
