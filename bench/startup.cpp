@@ -34,6 +34,7 @@
 #include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "login/VantorLoginDlg.h"
+#include "shell/ClientPaths.h"
 #include "resource.h"
 #include "support/BenchFigures.h"
 
@@ -219,16 +220,9 @@ double PrivateMiB(HANDLE process)
     return static_cast<double>(memory.PagefileUsage) / 1048576;
 }
 
-std::wstring ThisProgram()
-{
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return path;
-}
-
 std::wstring DefaultClientPath()
 {
-    std::wstring path = ThisProgram();
+    std::wstring path = ExecutablePath();
     path.resize(path.rfind(L'\\'));     // bench folder
     path.resize(path.rfind(L'\\') + 1); // build folder
     return path + L"VantorClient.exe";
@@ -479,7 +473,7 @@ void PrintBreakdown(const std::wstring& marksFile)
     std::map<std::string, std::vector<double>> privateMiB;
     for (int run = 0; run < runs; ++run) {
         ::DeleteFileW(marksFile.c_str());
-        Child child(L"\"" + ThisProgram() + L"\" --breakdown \"" + marksFile + L"\"");
+        Child child(L"\"" + ExecutablePath() + L"\" --breakdown \"" + marksFile + L"\"");
         HWND login = nullptr;
         const double firstFrame = child.Running() ? TimeToFirstFrame(child, login) : -1;
         if (login == nullptr) {
@@ -531,7 +525,7 @@ void MeasureStartUp(const std::wstring& client)
             }
         }
         {
-            Child child(L"\"" + ThisProgram() + L"\" --minimal");
+            Child child(L"\"" + ExecutablePath() + L"\" --minimal");
             HWND window = nullptr;
             minimalMs.push_back(child.Running() ? TimeToFirstFrame(child, window) : -1);
             if (window != nullptr) {
@@ -578,7 +572,7 @@ void MeasureIdle(const std::wstring& client)
     std::vector<double> login, animated;
     for (int run = 0; run < idleRuns; ++run) {
         login.push_back(ChildIdleCpu(client, L"", layered, &ExitClient));
-        animated.push_back(ChildIdleCpu(ThisProgram(), L"--minimal-animate", layered, close));
+        animated.push_back(ChildIdleCpu(ExecutablePath(), L"--minimal-animate", layered, close));
         std::printf("idle run %d: client %.0f ms, minimal animating %.0f ms\n", run + 1, login.back(), animated.back());
     }
     const std::string name = "CPU over 10 s idle, login window shown and animating (median of " +
@@ -586,9 +580,9 @@ void MeasureIdle(const std::wstring& client)
     bench::PrintRow(name.c_str(), Median(login), "minimal window presenting the label every 200 ms",
                     Median(animated), "ms", "x1.3");
     // The login window owns the game window and ends the run.
-    const double handOver = ChildIdleCpu(ThisProgram(), L"--handover", &FindGameWindow,
+    const double handOver = ChildIdleCpu(ExecutablePath(), L"--handover", &FindGameWindow,
                                          [](HWND game) { ExitClient(::GetWindow(game, GW_OWNER)); });
-    const double idle = ChildIdleCpu(ThisProgram(), L"--minimal", layered, close);
+    const double idle = ChildIdleCpu(ExecutablePath(), L"--minimal", layered, close);
     bench::PrintRow("CPU over 10 s idle after the hand-over", handOver, "idle minimal layered window", idle, "ms",
                     "<=10");
 }
@@ -608,7 +602,8 @@ int wmain(int argc, wchar_t** argv)
         return RunBreakdown(argv[2]);
     }
     const std::wstring client = argc > 1 ? mode : DefaultClientPath();
-    std::printf("client: %ls\n", client.c_str());
+    // The table goes into the docs: name the client by its place in the build tree, not on this machine.
+    std::printf("client: %ls\n", argc > 1 ? client.c_str() : L"VantorClient.exe of this build tree");
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);
     PrintBreakdown(std::wstring(temp) + L"startup-marks.txt");
