@@ -18,7 +18,7 @@ BOOL CHtmlCtrl::CreateFromPlaceholder(UINT id, CWnd* parent)
     if (!Create(nullptr, nullptr, style, rect, parent, id, nullptr)) {
         return FALSE;
     }
-    SetSilent(TRUE);
+    SetScriptErrorsQuiet(TRUE);
     return TRUE;
 }
 
@@ -35,8 +35,13 @@ HRESULT CHtmlCtrl::OnGetHostInfo(DOCHOSTUIINFO* info)
     return S_OK;
 }
 
-void CHtmlCtrl::OnNewWindow2(IDispatch** newWindow, BOOL*)
+void CHtmlCtrl::OnNewWindow2(IDispatch** newWindow, BOOL* cancel)
 {
-    // When no popup can be made, the control falls back to a window of its own, outside the client.
-    CPopupBrowserWnd::Open(::GetAncestor(m_hWnd, GA_ROOT), newWindow);
+    CPopupBrowserWnd::AnswerRequest(::GetAncestor(m_hWnd, GA_ROOT), newWindow, cancel, 0);
+}
+
+void CHtmlCtrl::OnNewWindow3(IDispatch** newWindow, BOOL* cancel, DWORD flags, const std::wstring&,
+                             const std::wstring&)
+{
+    CPopupBrowserWnd::AnswerRequest(::GetAncestor(m_hWnd, GA_ROOT), newWindow, cancel, flags);
 }

@@ -1,52 +1,87 @@
 #include "browser/PopupBrowserWnd.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
+#include <utility>
+#include <vector>
 
-#include "browser/PopupPlacement.h"
+#include "browser/PopupAllowance.h"
 #include "edition/EditionProfile.h"
+#include "framework/InputClock.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(CPopupBrowserWnd, CHtmlView)
-
-BEGIN_MESSAGE_MAP(CPopupBrowserWnd, CHtmlView)
-    ON_WM_SHOWWINDOW()
-END_MESSAGE_MAP()
 
 namespace {
 constexpr DWORD popupStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // The page's size when it asks for none.
 constexpr SIZE defaultPageSize{800, 600};
+// Posted to the popup itself; from anywhere else it only applies what the page asked for.
+constexpr UINT applyPlacementMessage = WM_APP + 1;
 
-struct OwnedPopups {
-    HWND owner;
-    BOOL show;
-};
-
-BOOL CALLBACK ShowIfOwnedPopup(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK CollectPopup(HWND hWnd, LPARAM lParam)
 {
-    const auto& search = *reinterpret_cast<const OwnedPopups*>(lParam);
     const CWnd* wnd = CWnd::FromHandlePermanent(hWnd);
-    if (wnd != nullptr && wnd->IsKindOf(RUNTIME_CLASS(CPopupBrowserWnd)) &&
-        ::GetWindow(hWnd, GW_OWNER) == search.owner) {
-        ::ShowWindow(hWnd, search.show ? SW_SHOWNA : SW_HIDE);
+    if (wnd != nullptr && wnd->IsKindOf(RUNTIME_CLASS(CPopupBrowserWnd))) {
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
     }
     return TRUE;
 }
 
-RECT WorkAreaOf(HWND hWnd)
+// Every popup of the client: its windows all live on this thread.
+std::vector<HWND> Popups()
+{
+    std::vector<HWND> popups;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &CollectPopup, reinterpret_cast<LPARAM>(&popups));
+    return popups;
+}
+
+std::vector<HWND> PopupsOwnedBy(HWND owner)
+{
+    std::vector<HWND> popups = Popups();
+    std::erase_if(popups, [owner](HWND hWnd) { return ::GetWindow(hWnd, GW_OWNER) != owner; });
+    return popups;
+}
+
+RECT WorkAreaOf(HMONITOR monitor)
 {
     MONITORINFO info{};
     info.cbSize = sizeof(info);
-    ::GetMonitorInfoW(::MonitorFromWindow(hWnd, MONITOR_DEFAULTTONEAREST), &info);
+    ::GetMonitorInfoW(monitor, &info);
     return info.rcWork;
+}
+
+LONG ToLong(long long value) { return static_cast<LONG>(std::clamp<long long>(value, LONG_MIN, LONG_MAX)); }
+
+// The work area of the monitor `window` would lie on most; `opener`'s when it would lie on none.
+RECT WorkAreaFor(const RequestedRect& window, HWND opener)
+{
+    const RECT rect{ToLong(window.left), ToLong(window.top), ToLong(window.right), ToLong(window.bottom)};
+    HMONITOR monitor = ::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL);
+    return WorkAreaOf(monitor != nullptr ? monitor : ::MonitorFromWindow(opener, MONITOR_DEFAULTTONEAREST));
 }
 } // namespace
 
-BOOL CPopupBrowserWnd::Open(HWND owner, IDispatch** newWindow)
+BEGIN_MESSAGE_MAP(CPopupBrowserWnd, CHtmlView)
+    ON_WM_SHOWWINDOW()
+    ON_MESSAGE(WM_ACTIVATE, OnActivate)
+    ON_MESSAGE(applyPlacementMessage, OnApplyPlacement)
+END_MESSAGE_MAP()
+
+void CPopupBrowserWnd::AnswerRequest(HWND owner, IDispatch** newWindow, BOOL* cancel, DWORD flags)
 {
     if (*newWindow != nullptr) {
-        return TRUE;
+        return;
     }
+    const int open = static_cast<int>(Popups().size());
+    if (!MayOpenPopup(flags, open, MillisecondsSinceInput()) || !Open(owner, newWindow)) {
+        *cancel = TRUE;
+    }
+}
+
+BOOL CPopupBrowserWnd::Open(HWND owner, IDispatch** newWindow)
+{
     RECT rect{0, 0, defaultPageSize.cx, defaultPageSize.cy};
     ::AdjustWindowRectEx(&rect, popupStyle, FALSE, 0);
     std::unique_ptr<CPopupBrowserWnd> popup(new CPopupBrowserWnd());
@@ -60,14 +95,14 @@ BOOL CPopupBrowserWnd::Open(HWND owner, IDispatch** newWindow)
     }
     CPopupBrowserWnd& window = *popup.release();
     window.m_open = true;
-    window.SetSilent(TRUE);
+    window.SetScriptErrorsQuiet(TRUE);
     // Named windows (a page's target, window.open's name) then find this one again.
     window.SetRegisterAsBrowser(TRUE);
     const HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
     window.SetIcon(icon, TRUE);
     window.SetIcon(icon, FALSE);
     window.CenterWindow();
-    window.MoveEdges(0, 0, 0, 0); // onto the work area, whatever the screen
+    window.ApplyPlacement(); // onto the work area, whatever the screen
     if (::IsWindowVisible(owner)) {
         window.ShowWindow(SW_SHOW);
     }
@@ -77,8 +112,16 @@ BOOL CPopupBrowserWnd::Open(HWND owner, IDispatch** newWindow)
 
 void CPopupBrowserWnd::ShowOwnedBy(HWND owner, BOOL show)
 {
-    OwnedPopups search{owner, show};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &ShowIfOwnedPopup, reinterpret_cast<LPARAM>(&search));
+    for (HWND popup : PopupsOwnedBy(owner)) {
+        ::ShowWindow(popup, show ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+void CPopupBrowserWnd::CloseOwnedBy(HWND owner)
+{
+    for (HWND popup : PopupsOwnedBy(owner)) {
+        ::DestroyWindow(popup);
+    }
 }
 
 void CPopupBrowserWnd::PostNcDestroy()
@@ -94,7 +137,23 @@ void CPopupBrowserWnd::OnShowWindow(BOOL show, UINT)
     Default();
 }
 
-void CPopupBrowserWnd::OnNewWindow2(IDispatch** newWindow, BOOL*) { Open(m_hWnd, newWindow); }
+// The system gives the keyboard to the frame; the player means the page in it.
+LRESULT CPopupBrowserWnd::OnActivate(WPARAM wParam, LPARAM)
+{
+    const LRESULT result = Default();
+    if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+        FocusPage();
+    }
+    return result;
+}
+
+void CPopupBrowserWnd::OnNewWindow2(IDispatch** newWindow, BOOL* cancel) { AnswerRequest(m_hWnd, newWindow, cancel, 0); }
+
+void CPopupBrowserWnd::OnNewWindow3(IDispatch** newWindow, BOOL* cancel, DWORD flags, const std::wstring&,
+                                    const std::wstring&)
+{
+    AnswerRequest(m_hWnd, newWindow, cancel, flags);
+}
 
 void CPopupBrowserWnd::OnTitleChange(const std::wstring& text)
 {
@@ -113,40 +172,52 @@ void CPopupBrowserWnd::OnWindowClosing(BOOL isChildWindow, BOOL* cancel)
 
 void CPopupBrowserWnd::OnWindowSetLeft(long left)
 {
-    RECT r{};
-    GetWindowRect(&r);
-    const long long by = static_cast<long long>(left) - r.left;
-    MoveEdges(by, 0, by, 0);
+    m_placement.left = left;
+    RequestPlacement();
 }
 
 void CPopupBrowserWnd::OnWindowSetTop(long top)
 {
-    RECT r{};
-    GetWindowRect(&r);
-    const long long by = static_cast<long long>(top) - r.top;
-    MoveEdges(0, by, 0, by);
+    m_placement.top = top;
+    RequestPlacement();
 }
 
 void CPopupBrowserWnd::OnWindowSetWidth(long width)
 {
-    RECT client{};
-    GetClientRect(&client);
-    MoveEdges(0, 0, static_cast<long long>(width) - client.right, 0);
+    m_placement.width = width;
+    RequestPlacement();
 }
 
 void CPopupBrowserWnd::OnWindowSetHeight(long height)
 {
-    RECT client{};
-    GetClientRect(&client);
-    MoveEdges(0, 0, 0, static_cast<long long>(height) - client.bottom);
+    m_placement.height = height;
+    RequestPlacement();
 }
 
-void CPopupBrowserWnd::MoveEdges(long long left, long long top, long long right, long long bottom)
+// One page call raises several of these events in a row; they are one request.
+void CPopupBrowserWnd::RequestPlacement()
 {
-    RECT r{};
-    GetWindowRect(&r);
-    const RECT kept = KeepOnWorkArea(RequestedRect{r.left + left, r.top + top, r.right + right, r.bottom + bottom},
-                                     WorkAreaOf(m_hWnd));
+    if (!m_placementPosted) {
+        m_placementPosted = PostMessage(applyPlacementMessage) != FALSE;
+    }
+}
+
+LRESULT CPopupBrowserWnd::OnApplyPlacement(WPARAM, LPARAM)
+{
+    m_placementPosted = false;
+    ApplyPlacement();
+    return 0;
+}
+
+void CPopupBrowserWnd::ApplyPlacement()
+{
+    RECT window{};
+    GetWindowRect(&window);
+    RECT client{};
+    GetClientRect(&client);
+    const SIZE frame{(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
+    const RequestedRect wanted = RequestedWindow(std::exchange(m_placement, PlacementRequest{}), window, frame);
+    const RECT kept = KeepOnWorkArea(wanted, WorkAreaFor(wanted, ::GetWindow(m_hWnd, GW_OWNER)));
     SetWindowPos(nullptr, kept.left, kept.top, kept.right - kept.left, kept.bottom - kept.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

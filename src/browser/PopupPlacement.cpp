@@ -21,3 +21,14 @@ RECT KeepOnWorkArea(const RequestedRect& window, const RECT& workArea)
     KeepWithin(window.top, window.bottom, workArea.top, workArea.bottom, kept.top, kept.bottom);
     return kept;
 }
+
+RequestedRect RequestedWindow(const PlacementRequest& request, const RECT& current, SIZE frame)
+{
+    const long long left = request.left.value_or(current.left);
+    const long long top = request.top.value_or(current.top);
+    const long long width = request.width ? *request.width + static_cast<long long>(frame.cx)
+                                          : static_cast<long long>(current.right) - current.left;
+    const long long height = request.height ? *request.height + static_cast<long long>(frame.cy)
+                                            : static_cast<long long>(current.bottom) - current.top;
+    return RequestedRect{left, top, left + width, top + height};
+}

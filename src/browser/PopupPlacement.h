@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 // The smallest width and height a popup window keeps.
 constexpr int popupMinimumSize = 100;
 
@@ -14,6 +16,19 @@ struct RequestedRect {
     long long right;
     long long bottom;
 };
+
+// What one window.open, moveTo or resizeTo asked for: the window's left and top on the screen,
+// the page's width and height; what it did not ask for stays as it is.
+struct PlacementRequest {
+    std::optional<long> left;
+    std::optional<long> top;
+    std::optional<long> width;
+    std::optional<long> height;
+};
+
+// The window `current` as `request` would have it, all values taken together; `frame` is how much
+// wider and taller the window is than its page.
+RequestedRect RequestedWindow(const PlacementRequest& request, const RECT& current, SIZE frame);
 
 // The requested window kept at least popupMinimumSize and at most the work area's size in each
 // direction, then moved as little as needed to lie inside `workArea`.

@@ -2,6 +2,8 @@
 
 #include "framework/HtmlView.h"
 
+const GUID docHostCommandGroup{0xf38bc242, 0xb950, 0x11d1, {0x89, 0x18, 0x00, 0xc0, 0x4f, 0xc2, 0xc8, 0x36}};
+
 namespace {
 // The control reads an out-parameter even from a call that gives it nothing: clear it first.
 template <class T> HRESULT Cleared(T** out, HRESULT answer)
@@ -32,6 +34,8 @@ HRESULT HtmlClientSite::QueryInterface(REFIID iid, void** object)
         *object = static_cast<IOleInPlaceFrame*>(this);
     } else if (iid == IID_IDocHostUIHandler) {
         *object = static_cast<IDocHostUIHandler*>(this);
+    } else if (iid == IID_IOleCommandTarget) {
+        *object = static_cast<IOleCommandTarget*>(this);
     } else {
         *object = nullptr;
         return E_NOINTERFACE;
@@ -98,3 +102,44 @@ HRESULT HtmlClientSite::GetExternal(IDispatch** external) { return Cleared(exter
 HRESULT HtmlClientSite::TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) { return Cleared(translated, S_FALSE); }
 
 HRESULT HtmlClientSite::FilterDataObject(IDataObject*, IDataObject** filtered) { return Cleared(filtered, S_FALSE); }
+
+bool HtmlClientSite::AnswersScriptErrors() const { return m_view != nullptr && m_view->AreScriptErrorsQuiet(); }
+
+namespace {
+bool IsDocHostGroup(const GUID* group) { return group != nullptr && *group == docHostCommandGroup; }
+} // namespace
+
+HRESULT HtmlClientSite::QueryStatus(const GUID* group, ULONG count, OLECMD* commands, OLECMDTEXT* text)
+{
+    if (commands == nullptr) {
+        return E_POINTER;
+    }
+    if (group != nullptr && !IsDocHostGroup(group)) {
+        return OLECMDERR_E_UNKNOWNGROUP;
+    }
+    for (ULONG i = 0; i < count; ++i) {
+        const bool answered = IsDocHostGroup(group) && commands[i].cmdID == OLECMDID_SHOWSCRIPTERROR &&
+                              AnswersScriptErrors();
+        commands[i].cmdf = answered ? OLECMDF_SUPPORTED | OLECMDF_ENABLED : 0;
+    }
+    if (text != nullptr) {
+        text->cwActual = 0;
+    }
+    return S_OK;
+}
+
+// Answering the script-error command with "continue running scripts" is what keeps the dialog
+// away; the page goes on as if nothing had happened.
+HRESULT HtmlClientSite::Exec(const GUID* group, DWORD id, DWORD, VARIANT*, VARIANT* out)
+{
+    if (!IsDocHostGroup(group)) {
+        return group == nullptr ? OLECMDERR_E_NOTSUPPORTED : OLECMDERR_E_UNKNOWNGROUP;
+    }
+    if (id != OLECMDID_SHOWSCRIPTERROR || !AnswersScriptErrors() || out == nullptr) {
+        return OLECMDERR_E_NOTSUPPORTED;
+    }
+    ::VariantClear(out);
+    V_VT(out) = VT_BOOL;
+    V_BOOL(out) = VARIANT_TRUE;
+    return S_OK;
+}

@@ -1,10 +1,11 @@
 // The place a browser view offers its control: the client site, the in-place site and frame,
-// and the document host's UI handler, all in one object. It deliberately answers no IDispatch,
+// the document host's UI handler and its command handler, all in one object. It deliberately answers no IDispatch,
 // or the control would ask it for ambient properties. The view detaches itself before it goes,
 // so calls that arrive later find no view and change nothing.
 #pragma once
 
 #include <ole2.h>
+#include <docobj.h>
 #include <mshtmhst.h>
 
 #include "framework/ComPtr.h"
@@ -12,10 +13,15 @@
 
 class CHtmlView;
 
+// The document host's command group (CGID_DocHostCommandHandler): the headers declare it, the
+// import libraries do not define it.
+extern const GUID docHostCommandGroup;
+
 class HtmlClientSite final : public IOleClientSite,
                              public IOleInPlaceSite,
                              public IOleInPlaceFrame,
                              public IDocHostUIHandler,
+                             public IOleCommandTarget,
                              private ComRefCount {
 public:
     static ComPtr<HtmlClientSite> Create(CHtmlView& view);
@@ -81,9 +87,18 @@ public:
     HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) override;
     HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** filtered) override;
 
+    // IOleCommandTarget: the document asks its host before it shows a script error. Only that
+    // command is answered, and only for a view that keeps script errors quiet; every other
+    // command stays the control's own (sign-in, certificate and download prompts among them).
+    HRESULT STDMETHODCALLTYPE QueryStatus(const GUID* group, ULONG count, OLECMD* commands,
+                                          OLECMDTEXT* text) override;
+    HRESULT STDMETHODCALLTYPE Exec(const GUID* group, DWORD id, DWORD option, VARIANT* in, VARIANT* out) override;
+
 private:
     explicit HtmlClientSite(CHtmlView& view) : m_view(&view) {}
     ~HtmlClientSite() override = default;
+
+    bool AnswersScriptErrors() const;
 
     CHtmlView* m_view;
 };

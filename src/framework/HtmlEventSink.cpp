@@ -3,6 +3,8 @@
 #include <exdisp.h>
 #include <exdispid.h>
 
+#include <utility>
+
 #include "framework/EventArguments.h"
 #include "framework/HtmlView.h"
 
@@ -129,7 +131,12 @@ HRESULT HtmlEventSink::NewWindow2(const DISPPARAMS& params)
     if (slot == nullptr) {
         return DISP_E_TYPEMISMATCH;
     }
-    return WithCancelFlag(PositionalArgument(params, 1), [&](BOOL* cancel) { m_view->OnNewWindow2(slot, cancel); });
+    return WithCancelFlag(PositionalArgument(params, 1), [&](BOOL* cancel) {
+        if (!m_raisesNewWindow3) {
+            m_view->OnNewWindow2(slot, cancel);
+            m_refusedByNewWindow2 = *cancel != FALSE;
+        }
+    });
 }
 
 // NewWindow3(ppDisp, Cancel, dwFlags, bstrUrlContext, bstrUrl)
@@ -144,7 +151,13 @@ HRESULT HtmlEventSink::NewWindow3(const DISPPARAMS& params)
     if (slot == nullptr) {
         return DISP_E_TYPEMISMATCH;
     }
+    m_raisesNewWindow3 = true;
+    const bool refused = std::exchange(m_refusedByNewWindow2, false);
     return WithCancelFlag(PositionalArgument(params, 1), [&](BOOL* cancel) {
+        if (refused) {
+            *cancel = TRUE;
+            return;
+        }
         m_view->OnNewWindow3(slot, cancel, NumberArgument(*PositionalArgument(params, 2)),
                              StringArgument(*PositionalArgument(params, 3)), StringArgument(*url));
     });

@@ -1,6 +1,13 @@
 // Receives the browser control's DWebBrowserEvents2 and turns the ones a view cares about into
 // its virtual calls. A separate object from the client site: the control treats an IDispatch on
 // its site as the source of ambient properties, not as an event sink.
+//
+// A request for a new window reaches the view once. Controls since 2004 raise NewWindow3 (with
+// the flags that say whether the player asked); some raise NewWindow2 for the same request just
+// before it. So once a control has raised NewWindow3, its NewWindow2 is left to the NewWindow3
+// that follows; before that, NewWindow2 is answered, and the NewWindow3 right after it (if any)
+// carries that answer: the window handed back in the same slot, or a refusal repeated without
+// asking the view again.
 #pragma once
 
 #include <oaidl.h>
@@ -38,4 +45,6 @@ private:
     HRESULT WindowSet(DISPID id, const DISPPARAMS& params);
 
     CHtmlView* m_view;
+    bool m_raisesNewWindow3 = false;
+    bool m_refusedByNewWindow2 = false; // a refusal its request's NewWindow3 repeats
 };

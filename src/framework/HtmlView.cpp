@@ -117,10 +117,18 @@ void CHtmlView::Refresh2(int level)
     }
 }
 
-void CHtmlView::SetSilent(BOOL silent)
+void CHtmlView::FocusPage()
 {
-    if (m_browser) {
-        m_browser->put_Silent(silent ? VARIANT_TRUE : VARIANT_FALSE);
+    if (!m_control) {
+        return;
+    }
+    RECT area{};
+    GetClientRect(&area);
+    m_control->DoVerb(OLEIVERB_UIACTIVATE, nullptr, m_site.Get(), 0, m_hWnd, &area);
+    HWND page = nullptr;
+    const HWND focus = ::GetFocus();
+    if (SUCCEEDED(m_inPlace->GetWindow(&page)) && focus != page && !::IsChild(page, focus)) {
+        ::SetFocus(page);
     }
 }
 

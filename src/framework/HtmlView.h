@@ -33,10 +33,16 @@ public:
     void Navigate(LPCWSTR url, DWORD flags = 0, LPCWSTR targetFrame = nullptr, LPCWSTR headers = nullptr,
                   const void* postData = nullptr, DWORD postDataLength = 0);
     void Refresh2(int level);
-    // Silent mode: the control shows no dialogs of its own for script errors.
-    void SetSilent(BOOL silent);
+    // Quiet script errors: the page's scripts go on after an error and no dialog shows. Unlike
+    // the control's silent mode, which would also swallow sign-in, certificate, download and
+    // security prompts, this answers nothing but the script-error command.
+    void SetScriptErrorsQuiet(BOOL quiet) { m_quietScriptErrors = quiet != FALSE; }
+    bool AreScriptErrorsQuiet() const { return m_quietScriptErrors; }
     // A registered browser takes part in finding windows by name (a page's target or window.open).
     void SetRegisterAsBrowser(BOOL registered);
+    // Gives the page the keyboard: the control is made UI-active and its window takes the focus,
+    // unless the focus is in it already (a field of the page keeps it).
+    void FocusPage();
     // The hosted control, borrowed; null before creation and after the window is destroyed.
     IWebBrowser2* GetBrowser() const { return m_browser.Get(); }
 
@@ -88,4 +94,5 @@ private:
     ComPtr<IOleInPlaceObject> m_inPlace;
     ComPtr<IWebBrowser2> m_browser;
     ConnectionAdvice m_events;
+    bool m_quietScriptErrors = false;
 };

@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include "framework/InputClock.h"
 #include "framework/Wnd.h"
 
 namespace {
@@ -16,6 +17,7 @@ HWND ParentOrOwner(HWND hWnd)
 
 BOOL WalkPreTranslateTree(HWND stop, MSG* msg)
 {
+    NoteInput(*msg);
     for (HWND hWnd = msg->hwnd; hWnd != nullptr; hWnd = ParentOrOwner(hWnd)) {
         if (CWnd* wnd = CWnd::FromHandlePermanent(hWnd); wnd != nullptr && wnd->PreTranslateMessage(msg)) {
             return TRUE;

@@ -35,7 +35,7 @@ public:
 };
 
 // Offers `msg` to the framework windows from its target up the parent/owner chain, stopping after
-// `stop` (or at the top); TRUE when one of them took it.
+// `stop` (or at the top); TRUE when one of them took it. A press is noted first (InputClock.h).
 BOOL WalkPreTranslateTree(HWND stop, MSG* msg);
 
 CWinApp* AfxGetApp();

@@ -5,6 +5,7 @@
 #include "edition/EditionProfile.h"
 #include "game/GameDlg.h"
 #include "browser/LoginHtmlCtrl.h"
+#include "browser/PopupBrowserWnd.h"
 #include "login/LoginLayout.h"
 #include "login/RunningClient.h"
 #include "login/VantorStdDlg.h"
@@ -185,6 +186,7 @@ LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
     KillTimer(revealTimer);
     ShowWindow(SW_HIDE);
     m_companion->ShowWindow(SW_HIDE);
+    CPopupBrowserWnd::CloseOwnedBy(m_companion->m_hWnd); // the login page's sign-in windows are done
     // A later hand-over reuses the game window: a second one would be out of reach of the tray
     // and Ctrl+1, which only know the newest.
     if (!m_gameWindow) {

@@ -4,6 +4,7 @@
 
 #include "browser/MessageRecorder.h"
 #include "framework/Dialog.h"
+#include "framework/HtmlClientSite.h"
 #include "framework/WinApp.h"
 #include "browser/GameHtmlCtrl.h"
 #include "browser/LoginHtmlCtrl.h"
@@ -122,17 +123,36 @@ TEST_F(BrowserControlsTest, HostInfoGainsExactlyNoHelpMenuNoBorderAndNoScrollBar
     EXPECT_EQ(dialog.browser.OnGetHostInfo(nullptr), S_OK);
 }
 
-TEST_F(BrowserControlsTest, BothBrowsersAreSilentAboutScriptErrorsAndSetNothingElse)
+// Silent mode would also swallow sign-in, certificate and download prompts: only script errors go.
+TEST_F(BrowserControlsTest, BothBrowsersKeepOnlyScriptErrorsQuietAndNeverUseSilentMode)
 {
     BrowserDialog<CLoginHtmlCtrl> login(IDD_COMPANION);
     ASSERT_TRUE(login.browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, &login));
     ScriptedBrowser& loginControl = factory.Last();
     BrowserDialog<CGameHtmlCtrl> game(IDD_GAME);
     ASSERT_TRUE(game.browser.CreateFromPlaceholder(IDC_GAME_BROWSER, &game));
-    for (const ScriptedBrowser* control : {&loginControl, &factory.Last()}) {
-        EXPECT_EQ(control->silent, VARIANT_TRUE);
-        EXPECT_EQ(control->registeredAsBrowser, VARIANT_FALSE);
-        EXPECT_EQ(control->calls, (std::vector<std::string>{"SetClientSite", "DoVerb -5", "Advise", "put_Silent -1"}));
+    const struct {
+        const GUID* group;
+        DWORD id;
+        HRESULT result;
+    } cases[] = {{&docHostCommandGroup, OLECMDID_SHOWSCRIPTERROR, S_OK},
+                 {&docHostCommandGroup, OLECMDID_SHOWMESSAGE, OLECMDERR_E_NOTSUPPORTED},
+                 {nullptr, OLECMDID_SHOWSCRIPTERROR, OLECMDERR_E_NOTSUPPORTED},
+                 {&IID_IUnknown, OLECMDID_SHOWSCRIPTERROR, OLECMDERR_E_UNKNOWNGROUP}};
+    for (ScriptedBrowser* control : {&loginControl, &factory.Last()}) {
+        EXPECT_EQ(control->silent, VARIANT_FALSE);
+        EXPECT_EQ(control->calls, (std::vector<std::string>{"SetClientSite", "DoVerb -5", "Advise"}));
+        const ComPtr<IOleCommandTarget> commands = control->SiteCommands();
+        ASSERT_TRUE(commands);
+        for (const auto& c : cases) {
+            ComVariant out;
+            EXPECT_EQ(commands->Exec(c.group, c.id, 0, nullptr, out.Get()), c.result) << c.id;
+            EXPECT_EQ(V_VT(out.Get()) == VT_BOOL && V_BOOL(out.Get()) == VARIANT_TRUE, c.result == S_OK);
+            OLECMD status{c.id, 0};
+            EXPECT_EQ(commands->QueryStatus(c.group, 1, &status, nullptr),
+                      c.result == OLECMDERR_E_UNKNOWNGROUP ? c.result : S_OK);
+            EXPECT_EQ(status.cmdf, c.result == S_OK ? DWORD{OLECMDF_SUPPORTED | OLECMDF_ENABLED} : 0u);
+        }
     }
 }
 

@@ -268,22 +268,23 @@ TEST_F(HtmlViewTest, EventsArriveAsVirtualCallsWithAllTheirArguments)
     view->DestroyWindow();
 }
 
-TEST_F(HtmlViewTest, NewWindowRequestsOfBothKindsHandBackWhatTheViewGives)
+TEST_F(HtmlViewTest, EachNewWindowRequestReachesTheViewOnceWhicheverEventsCarryIt)
 {
     RecordingView* view = CreateView();
     ScriptedBrowser& browser = factory.Last();
     view->newWindowAnswer = ComPtr<IDispatch>::Share(static_cast<IWebBrowser2*>(&browser));
-
-    const testsupport::NewWindowAnswer second = browser.RaiseNewWindow2();
-    EXPECT_EQ(second.result, S_OK);
-    EXPECT_EQ(second.window.Get(), view->newWindowAnswer.Get());
-    EXPECT_FALSE(second.cancelled);
-    // The view overrides only NewWindow2: NewWindow3 reaches it there by default.
+    // Before any NewWindow3, NewWindow2 is asked; the same request's NewWindow3 repeats a refusal.
     view->cancelNewWindow = TRUE;
-    const testsupport::NewWindowAnswer third = browser.RaiseNewWindow3(L"http://h/pay", L"http://h/game", 0x6);
-    EXPECT_EQ(third.result, S_OK);
-    EXPECT_EQ(third.window.Get(), view->newWindowAnswer.Get());
-    EXPECT_TRUE(third.cancelled);
+    EXPECT_EQ(browser.RaiseNewWindow2().window.Get(), view->newWindowAnswer.Get());
+    EXPECT_TRUE(browser.RaiseNewWindow3(L"http://h/pay", L"http://h/game", 0x6).cancelled);
+    EXPECT_EQ(view->newWindowRequests, 1);
+    // Then NewWindow2 is left to NewWindow3, which reaches the view's NewWindow2 by default.
+    view->cancelNewWindow = FALSE;
+    EXPECT_EQ(browser.RaiseNewWindow2().window.Get(), nullptr);
+    EXPECT_EQ(view->newWindowRequests, 1);
+    const testsupport::NewWindowAnswer second3 = browser.RaiseNewWindow3(L"http://h/pay", L"http://h/game", 0x6);
+    EXPECT_EQ(second3.window.Get(), view->newWindowAnswer.Get());
+    EXPECT_FALSE(second3.cancelled);
     EXPECT_EQ(view->newWindowRequests, 2);
     view->DestroyWindow();
 }

@@ -1,9 +1,11 @@
 // Pages' new windows as client popups, opened from the login page's companion with the scripted
-// control: one popup per request with its own control handed back to the page, its title, place
-// and size from its page, its end by the player or by its page, and its life with its owner.
+// control: one popup per allowed request with its own control handed back to the page, its title,
+// place and size from its page, its page's keyboard, its end by the player or by its page, and its
+// life with its owner.
 #include <gtest/gtest.h>
 
 #include <exdispid.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <climits>
@@ -73,6 +75,7 @@ protected:
         companion.ShowWindow(SW_SHOWNA);
         opener = &factory.Last();
         openerCalls = opener->calls;
+        PlayerClicks(*opener);
     }
     ~PopupBrowserTest() override
     {
@@ -95,6 +98,13 @@ protected:
         return nullptr;
     }
     HWND RequestPopup() { return RequestPopup(lastAnswer, *opener); }
+
+    // A click in `page`, noted by the loop as the player's: requests without flags may follow.
+    static void PlayerClicks(ScriptedBrowser& page)
+    {
+        ::PostMessageW(page.PageWindow(), WM_LBUTTONDOWN, 0, 0);
+        ASSERT_TRUE(PumpUntil([&] { return !page.pageMessages.empty(); }));
+    }
 
     // The opener's page has not been touched since it was hosted.
     void ExpectOpenerAsItWas()
@@ -137,7 +147,8 @@ TEST_F(PopupBrowserTest, EachKindOfRequestOpensOneFramedPopupWithItsOwnControlHa
         EXPECT_TRUE(::IsWindowVisible(popup));
         EXPECT_EQ(::GetParent(control.PageWindow()), popup);
         EXPECT_EQ(TextOf(popup), g_profile.titleText);
-        EXPECT_EQ(control.silent, VARIANT_TRUE);
+        EXPECT_EQ(control.silent, VARIANT_FALSE);
+        EXPECT_TRUE(dynamic_cast<CHtmlView*>(CWnd::FromHandlePermanent(popup))->AreScriptErrorsQuiet());
         EXPECT_EQ(control.registeredAsBrowser, VARIANT_TRUE);
         ExpectOpenerAsItWas();
 
@@ -176,6 +187,7 @@ TEST_F(PopupBrowserTest, ThePopupTakesThePlaceAndPageSizeItsPageAsksFor)
     control.RaiseWindowSet(DISPID_WINDOWSETHEIGHT, 480);
     control.RaiseWindowSet(DISPID_WINDOWSETLEFT, 50);
     control.RaiseWindowSet(DISPID_WINDOWSETTOP, 60);
+    PumpFor(50);
     RECT client{};
     ::GetClientRect(popup, &client);
     EXPECT_EQ(client.right, 640);
@@ -201,12 +213,65 @@ TEST_F(PopupBrowserTest, RequestsBeyondAnyScreenKeepThePopupUsableAndWithinReach
     control.RaiseWindowSet(DISPID_WINDOWSETHEIGHT, -20);
     control.RaiseWindowSet(DISPID_WINDOWSETLEFT, LONG_MIN);
     control.RaiseWindowSet(DISPID_WINDOWSETTOP, LONG_MAX);
+    PumpFor(50);
     RECT window{};
     ::GetWindowRect(popup, &window);
     EXPECT_EQ(window.left, work.left);
     EXPECT_EQ(window.right, work.right);
     EXPECT_EQ(window.bottom, work.bottom);
     EXPECT_EQ(window.bottom - window.top, 100);
+}
+
+// Clamped one by one, the left was lost to the width the window had before the page's call.
+TEST_F(PopupBrowserTest, APlaceAndSizeAskedForTogetherAreKeptTogether)
+{
+    const HWND popup = RequestPopup();
+    ASSERT_NE(popup, nullptr);
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    factory.Last().RaiseWindowSet(DISPID_WINDOWSETLEFT, work.right - 420);
+    factory.Last().RaiseWindowSet(DISPID_WINDOWSETWIDTH, 400);
+    PumpFor(50);
+    RECT window{};
+    ::GetWindowRect(popup, &window);
+    RECT client{};
+    ::GetClientRect(popup, &client);
+    EXPECT_EQ(window.left, work.right - 420);
+    EXPECT_EQ(client.right, 400);
+}
+
+TEST_F(PopupBrowserTest, RefusedRequestsOpenNoWindowAnywhereAndFourIsTheWholeClientsLimit)
+{
+    std::vector<NewWindowAnswer> answers(4);
+    ASSERT_NE(RequestPopup(answers[0], *opener), nullptr);
+    ScriptedBrowser& firstPopup = factory.Last();
+    ASSERT_NE(RequestPopup(answers[1], firstPopup), nullptr);
+    ASSERT_NE(RequestPopup(answers[2], *opener), nullptr);
+    const HWND fourth = RequestPopup(answers[3], *opener);
+    const size_t controls = factory.created.size();
+    const DWORD click = DWORD{NWMF_USERINITED} | NWMF_FIRST;
+    for (const NewWindowAnswer& refused : {opener->RaiseNewWindow3(L"http://h/", L"http://h/", click),
+                                           firstPopup.RaiseNewWindow3(L"http://h/", L"http://h/", NWMF_USERREQUESTED)}) {
+        EXPECT_TRUE(refused.cancelled);
+        EXPECT_EQ(refused.window.Get(), nullptr);
+    }
+    ::SendMessageW(fourth, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(opener->RaiseNewWindow3(L"http://h/", L"http://h/", NWMF_UNLOADING | click).cancelled);
+    EXPECT_EQ(factory.created.size(), controls);
+    EXPECT_FALSE(opener->RaiseNewWindow3(L"http://h/", L"http://h/", click).cancelled) << "a place is free again";
+    EXPECT_EQ(Popups().size(), 4u);
+}
+
+// The system gives the keyboard to the frame; the player types into the page.
+TEST_F(PopupBrowserTest, ThePopupsPageHasTheKeyboardWhenItOpensAndWhenItIsActivatedAgain)
+{
+    const HWND popup = RequestPopup();
+    ASSERT_NE(popup, nullptr);
+    const HWND page = factory.Last().PageWindow();
+    EXPECT_EQ(::GetFocus(), page);
+    ::SetActiveWindow(companion.m_hWnd);
+    ::SetActiveWindow(popup);
+    EXPECT_EQ(::GetFocus(), page);
 }
 
 TEST_F(PopupBrowserTest, APageClosingItselfEndsItsPopupAndLeavesTheOpenerAsItWas)

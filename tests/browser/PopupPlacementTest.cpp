@@ -36,4 +36,22 @@ TEST(PopupPlacement, AWorkAreaSmallerThanTheMinimumStillGivesTheMinimumAtItsCorn
     EXPECT_EQ(KeepOnWorkArea(RequestedRect{500, 500, 900, 900}, tiny), (RECT{10, 20, 110, 120}));
 }
 
+// One page call's values are taken together, then kept on the work area once.
+TEST(PopupPlacement, OnePageCallsValuesAreTakenTogether)
+{
+    const RECT current{560, 220, 1376, 859}; // an 800 x 600 page in a 16 x 39 frame
+    const struct {
+        PlacementRequest asked;
+        RECT kept;
+    } cases[] = {
+        {{1500, {}, 400, {}}, {1500, 220, 1916, 859}},
+        {{10, 20, 640, 480}, {10, 20, 666, 539}},
+        {{1500, {}, {}, {}}, {1104, 220, 1920, 859}},
+        {{}, current},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeepOnWorkArea(RequestedWindow(c.asked, current, SIZE{16, 39}), RECT{0, 0, 1920, 1040}), c.kept);
+    }
+}
+
 } // namespace

@@ -90,12 +90,13 @@ protected:
     ConnectionAdvice logged;
 };
 
-TEST_F(RealBrowserTest, TheSystemControlIsSilent)
+// Silent mode would keep sign-in, certificate and download prompts from the player.
+TEST_F(RealBrowserTest, TheSystemControlIsNotSilent)
 {
     ASSERT_TRUE(created);
-    VARIANT_BOOL silent = VARIANT_FALSE;
+    VARIANT_BOOL silent = VARIANT_TRUE;
     ASSERT_EQ(companion.browser.GetBrowser()->get_Silent(&silent), S_OK);
-    EXPECT_EQ(silent, VARIANT_TRUE);
+    EXPECT_EQ(silent, VARIANT_FALSE);
 }
 
 // Nothing listens on this port: a navigation that goes ahead fails and is reported.

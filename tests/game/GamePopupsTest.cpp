@@ -2,6 +2,8 @@
 // handing their keys to it, and gone with it.
 #include <gtest/gtest.h>
 
+#include <shobjidl.h>
+
 #include <algorithm>
 
 #include "GameWindowFixture.h"
@@ -19,7 +21,8 @@ protected:
     {
         OpenGame();
         gamePage = &Browser();
-        answer = gamePage->RaiseNewWindow3(L"http://127.0.0.1:18417/pay", L"http://127.0.0.1:18417/game");
+        answer = gamePage->RaiseNewWindow3(L"http://127.0.0.1:18417/pay", L"http://127.0.0.1:18417/game",
+                                           NWMF_USERINITED | NWMF_FIRST); // the player clicked "pay"
         popupControl = &factory.Last();
         popup = ::GetParent(popupControl->PageWindow());
     }

@@ -1,6 +1,8 @@
 // The hand-over from the login page to the game window.
 #include <gtest/gtest.h>
 
+#include <shobjidl.h>
+
 #include "LoginWindowFixture.h"
 #include "game/GameDlg.h"
 #include "support/MessagePump.h"
@@ -76,6 +78,17 @@ TEST_F(LoginWindowTest, APageReadyAfterTheHandOverNeverShowsTheCompanion)
     testsupport::PumpFor(wellPastTheReveal);
     EXPECT_FALSE(Companion().IsWindowVisible());
     EXPECT_FALSE(login->IsWindowVisible());
+}
+
+// A sign-in window of the login page left open would stay over the game, out of the toggle's reach.
+TEST_F(LoginWindowTest, TheLoginPagesPopupsCloseAtTheHandOver)
+{
+    const auto answer = LoginPage().RaiseNewWindow3(L"http://127.0.0.1:18417/sign-in", clientUrl, NWMF_USERREQUESTED);
+    testsupport::ScriptedBrowser& popupPage = *browsers.created.back().Get();
+    const HWND popup = ::GetParent(popupPage.PageWindow());
+    HandOver(gameUrl);
+    EXPECT_FALSE(::IsWindow(popup));
+    EXPECT_FALSE(popupPage.HasSite());
 }
 
 TEST_F(LoginWindowTest, AHandOverDropsThePendingReveal)

@@ -4,6 +4,8 @@
 #include <exdispid.h>
 #include <olectl.h>
 
+#include <utility>
+
 namespace testsupport {
 
 // The control's one connection point. A separate object, because IConnectionPoint::Unadvise
@@ -375,6 +377,12 @@ HRESULT ScriptedBrowser::AskHostInfo(DOCHOSTUIINFO& info)
     }
     info.cbSize = sizeof(info);
     return handler->GetHostInfo(&info);
+}
+
+ComPtr<IOleCommandTarget> ScriptedBrowser::SiteCommands()
+{
+    ComPtr<IOleCommandTarget> commands;
+    return m_site && SUCCEEDED(m_site.As(commands)) ? std::move(commands) : ComPtr<IOleCommandTarget>();
 }
 
 void ScriptedBrowser::DestroyPage()

@@ -83,6 +83,8 @@ public:
     // Host calls of the document, through the IDocHostUIHandler of the client site.
     HRESULT AskShowContextMenu(POINT at);
     HRESULT AskHostInfo(DOCHOSTUIINFO& info);
+    // The document host's command handler, as the document asks its site for it; null if none.
+    ComPtr<IOleCommandTarget> SiteCommands();
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
