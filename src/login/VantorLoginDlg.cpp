@@ -128,16 +128,31 @@ void CVantorLoginDlg::OnTimer(UINT_PTR id)
     Default();
 }
 
-// Out of view the animation's ticks would only keep waking the client. Back in view, the label
-// shows the frame the ticks would have reached, and they go on.
+// Out of view the page waits for its window, and the animation's ticks would only keep waking the
+// client.
 void CVantorLoginDlg::OnViewChanged(bool inView)
 {
     if (!inView) {
-        if (KillTimer(animationTimer)) {
-            m_animationPausedAt = ::GetTickCount64();
-        }
+        KillTimer(revealTimer);
+        PauseAnimation();
         return;
     }
+    if (m_pageWaiting) {
+        SetTimer(revealTimer, revealDelayMs); // the usual second, from now
+    }
+    ResumeAnimation();
+}
+
+void CVantorLoginDlg::PauseAnimation()
+{
+    if (KillTimer(animationTimer)) {
+        m_animationPausedAt = ::GetTickCount64();
+    }
+}
+
+// Back in view, the label shows the frame the ticks would have reached, and they go on.
+void CVantorLoginDlg::ResumeAnimation()
+{
     if (m_animationPausedAt == 0) {
         return; // not animating: not yet started, or stopped by someone else
     }
@@ -163,15 +178,21 @@ void CVantorLoginDlg::ShowNextLoadingFrame()
 LRESULT CVantorLoginDlg::OnPageReady(WPARAM, LPARAM)
 {
     if (!m_gameOpened) {
-        SetTimer(revealTimer, revealDelayMs);
+        m_pageWaiting = true;
+        if (CanBeSeen()) {
+            SetTimer(revealTimer, revealDelayMs);
+        }
     }
     return 0;
 }
 
-// A tick already queued when the hand-over stopped the timer still arrives.
+// Only over its own window: without it the page would float alone on the desktop, showing what
+// the toggle hid. A tick already queued when the timer stopped (by the hand-over, a hide or a
+// minimize) still arrives.
 void CVantorLoginDlg::RevealPage()
 {
-    if (!m_gameOpened) {
+    if (!m_gameOpened && CanBeSeen()) {
+        m_pageWaiting = false;
         m_companion->ShowWindow(SW_SHOW);
     }
 }
@@ -183,6 +204,7 @@ LRESULT CVantorLoginDlg::OnOpenGame(WPARAM wParam, LPARAM)
         return 0;
     }
     m_gameOpened = TRUE;
+    m_pageWaiting = false;
     KillTimer(revealTimer);
     ShowWindow(SW_HIDE);
     m_companion->ShowWindow(SW_HIDE);

@@ -1,6 +1,7 @@
 // The login window and the application's main window: the composed login picture with its four
 // link signs, close and minimize glyphs and the download animation; the login page in the
-// colour-keyed companion, revealed a second after it has loaded and never after the hand-over;
+// colour-keyed companion, revealed a second after it has loaded (or after the login window came
+// back into view), only over the login window and never after the hand-over;
 // the hand-over to the game window; and, for the whole client, the tray icon, the Ctrl+1 hot
 // key, the answer to a second start and the one exit path.
 #pragma once
@@ -85,6 +86,8 @@ private:
     void PlaceButtons();
     void PlaceLoadingLabel();
     void ShowNextLoadingFrame();
+    void PauseAnimation();
+    void ResumeAnimation();
     void RevealPage();
     void OpenGameWindow();
     void ShowTrayMenu();
@@ -92,4 +95,5 @@ private:
 
     CVantorStdDlg* m_loginCompanion = nullptr; // m_companion, as its own class
     ULONGLONG m_animationPausedAt = 0;          // tick count when out of view stopped the animation
+    bool m_pageWaiting = false;                 // the login page is ready and not yet revealed
 };

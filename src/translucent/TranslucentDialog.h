@@ -62,6 +62,8 @@ protected:
     // Called when the window goes out of view (hidden or minimized) and when it comes back, then
     // before its current look is presented: render requests made here are part of that look.
     virtual void OnViewChanged(bool /*inView*/) {}
+    // Shown and not minimized.
+    bool CanBeSeen() const;
 
     int OnCreate(LPCREATESTRUCTW cs);
     BOOL OnEraseBkgnd(HDC dc);
@@ -86,7 +88,6 @@ private:
     void CreateCompanion();
     RECT ChildRect(const CTranslucentWnd& child) const;
     bool ChildrenMoved() const;
-    bool CanBeSeen() const;
     // Redraws and presents what has changed since the last presentation.
     void PresentChanges();
     // Makes the kept surface the pure background again and draws every child on it; false when

@@ -96,6 +96,8 @@ TEST_F(LoginWindowTest, AHandOverDropsThePendingReveal)
     // The login page completes a document just before it hands over.
     login->PostMessage(UM_PAGE_READY);
     ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, gameUrl));
+    // A reveal tick already queued behind the hand-over.
+    login->PostMessage(WM_TIMER, CVantorLoginDlg::revealTimer);
     testsupport::PumpFor(wellPastTheReveal);
     ASSERT_TRUE(login->m_gameWindow && login->m_gameWindow->IsWindowVisible());
     EXPECT_FALSE(Companion().IsWindowVisible());

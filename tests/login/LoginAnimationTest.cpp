@@ -77,19 +77,30 @@ TEST_F(LoginWindowTest, HiddenOrMinimizedNothingIsPresentedAndShownAgainItShowsT
                 return framePixels.size() == 4;
             },
             3000));
-        login->ShowWindow(c.hide);
-        const size_t presentations = login->presented.size();
         const unsigned hiddenAt = login->m_loadingFrameIndex;
-        testsupport::PumpFor(3 * CVantorLoginDlg::animationPeriodMs);
+        const ULONGLONG hideCalled = ::GetTickCount64();
+        login->ShowWindow(c.hide);
+        const ULONGLONG hidden = ::GetTickCount64();
+        const size_t presentations = login->presented.size();
+        testsupport::PumpFor(3 * CVantorLoginDlg::animationPeriodMs + CVantorLoginDlg::animationPeriodMs / 2);
         EXPECT_EQ(login->presented.size(), presentations);
         EXPECT_EQ(login->m_loadingFrameIndex, hiddenAt) << "no ticks out of view";
 
+        const ULONGLONG showCalled = ::GetTickCount64();
         login->ShowWindow(c.show);
+        const ULONGLONG shown = ::GetTickCount64();
         ASSERT_EQ(login->presented.size(), presentations + 1) << "shown again, it presents at once";
         RECT window{};
         login->GetWindowRect(&window);
         EXPECT_EQ(login->presented.back().area, RECT({0, 0, window.right - window.left, window.bottom - window.top}));
-        EXPECT_EQ(login->presented.back().frameIndex, login->m_loadingFrameIndex);
+        // k whole periods out of view (bounded by the clock on either side of the two calls) show
+        // frame (i + k) mod 4, where i is the frame it was hidden on.
+        const ULONGLONG fewest = (showCalled - hidden) / CVantorLoginDlg::animationPeriodMs;
+        const ULONGLONG most = (shown - hideCalled) / CVantorLoginDlg::animationPeriodMs;
+        ASSERT_LE(most - fewest, 1u) << "the clock cannot tell the frame";
+        const unsigned frame = login->presented.back().frameIndex;
+        EXPECT_TRUE(frame == (hiddenAt + fewest) % 4 || frame == (hiddenAt + most) % 4)
+            << "hidden on " << hiddenAt << " for " << fewest << " to " << most << " periods, shows " << frame;
         EXPECT_EQ(login->presented.back().labelPixels, framePixels[login->m_loadingFrameIndex]);
         const unsigned shownAt = login->m_loadingFrameIndex;
         EXPECT_TRUE(PumpUntil([&] { return login->presented.back().frameIndex != shownAt; }, 1000))
@@ -115,13 +126,40 @@ TEST_F(LoginWindowTest, AnotherReadyPageRestartsTheWait)
     EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 2000));
 }
 
-TEST_F(LoginWindowTest, AReadyPageShowsEvenWhileTheLoginWindowIsHidden)
+// Out of view, a ready page waits for its window: on its own it would float on the desktop and
+// undo the toggle's hiding. A reveal tick already queued when the window went out of view comes
+// to nothing too; back in view, the page shows the usual second later.
+TEST_F(LoginWindowTest, AReadyPageWaitsWhileTheLoginWindowIsHiddenOrMinimized)
 {
-    login->SendMessage(UM_TOGGLE_VISIBLE);
-    ASSERT_FALSE(login->IsWindowVisible());
-    login->PostMessage(UM_PAGE_READY);
-    EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 2500));
-    EXPECT_FALSE(login->IsWindowVisible());
+    struct Case { const char* story; bool readyBefore; bool byToggle; };
+    // The toggle's own showing shows the page at once: that case comes last.
+    for (const Case& c : {Case{"ready while minimized", false, false}, Case{"ready, then minimized", true, false},
+                          Case{"ready, then hidden by the toggle", true, true}}) {
+        SCOPED_TRACE(c.story);
+        if (c.readyBefore) {
+            login->PostMessage(UM_PAGE_READY);
+            testsupport::PumpFor(300);
+        }
+        if (c.byToggle) {
+            login->SendMessage(UM_TOGGLE_VISIBLE);
+        } else {
+            login->ShowWindow(SW_MINIMIZE);
+        }
+        if (!c.readyBefore) {
+            login->PostMessage(UM_PAGE_READY);
+        }
+        testsupport::PumpFor(1500);
+        login->PostMessage(WM_TIMER, CVantorLoginDlg::revealTimer);
+        testsupport::PumpFor(100);
+        EXPECT_FALSE(Companion().IsWindowVisible());
+        if (c.byToggle) {
+            break;
+        }
+        login->ShowWindow(SW_RESTORE);
+        EXPECT_FALSE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 700));
+        EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 1500));
+        Companion().ShowWindow(SW_HIDE);
+    }
 }
 
 } // namespace
