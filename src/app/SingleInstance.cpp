@@ -8,8 +8,16 @@ SingleInstance::SingleInstance() : m_mutex(::CreateMutexW(nullptr, FALSE, mutexN
         m_owned = true;
         return;
     }
-    const DWORD waited = ::WaitForSingleObject(m_mutex.get(), 0);
-    m_owned = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    Take(0);
+}
+
+bool SingleInstance::Take(DWORD ms)
+{
+    if (!m_owned) {
+        const DWORD waited = ::WaitForSingleObject(m_mutex.get(), ms);
+        m_owned = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    return m_owned;
 }
 
 SingleInstance::~SingleInstance()

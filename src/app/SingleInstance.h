@@ -1,7 +1,7 @@
 // One client per user session. The running client owns a named mutex for its whole run (the
-// installer looks for it by this name); a second start finds it owned and leaves. A client that
-// was killed cannot release it: the mutex is then abandoned, or gone with its last handle, and
-// the next start takes it over either way.
+// installer looks for it by this name); a second start finds it owned and leaves, or waits for a
+// client that is exiting to let go. A client that was killed cannot release it: the mutex is then
+// abandoned, or gone with its last handle, and the next start takes it over either way.
 #pragma once
 
 #include "framework/KernelHandle.h"
@@ -18,6 +18,9 @@ public:
 
     // Whether this process is the session's client; false when another client runs.
     bool Owned() const { return m_owned; }
+    // Waits up to `ms` for the client that owns the lock to let go, and takes it then. True once
+    // this process owns it.
+    bool Take(DWORD ms);
 
 private:
     KernelHandle m_mutex;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/WaitForExitingClient.h"
 #include "shell/DesktopCheck.h"
 #include "shell/DocumentMode.h"
 #include "edition/EditionProfile.h"
@@ -26,7 +27,7 @@ BOOL CVantorClientApp::InitInstance()
 {
     CWinApp::InitInstance();
     m_instance.emplace();
-    if (!m_instance->Owned()) {
+    if (!m_instance->Owned() && !WaitForExitingClient(*m_instance)) {
         // The player started the client again: the running one comes forward, and this start
         // ends before it has made a window, a tray icon, a hot key or a shortcut.
         RunningClient::BringForward();

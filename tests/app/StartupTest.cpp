@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cwctype>
+#include <optional>
 
 #include "BrowserEmulationKey.h"
 #include "ShortcutFixtures.h"
@@ -16,6 +17,7 @@
 #include "login/RunningClient.h"
 #include "login/VantorLoginDlg.h"
 #include "app/SingleInstance.h"
+#include "app/WaitForExitingClient.h"
 #include "framework/KernelHandle.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
@@ -290,13 +292,14 @@ TEST_F(StartUpTest, OleIsUpFromStartUpToExitWhateverTheBrowserControlsDo)
 // ---- One client per session ----
 
 // The session's lock as another client would hold it: owned by a thread of its own, because a
-// thread that owns a mutex may always take it again. `Release` lets go as a client that exits;
-// `Abandon` ends the thread without letting go, as a client that was killed. The handle kept
-// here keeps the mutex alive afterwards, as the installer's look at it would.
+// thread that owns a mutex may always take it again. `Release` lets go as a client that exits,
+// and so does the thread by itself after `holdMs`; `Abandon` ends the thread without letting go,
+// as a client that was killed. The handle kept here keeps the mutex alive afterwards, as the
+// installer's look at it would.
 class OtherClientsLock {
 public:
-    OtherClientsLock()
-        : m_taken(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_letGo(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+    explicit OtherClientsLock(DWORD holdMs = INFINITE)
+        : m_holdMs(holdMs), m_taken(::CreateEventW(nullptr, TRUE, FALSE, nullptr)), m_letGo(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
           m_mutex(::CreateMutexW(nullptr, FALSE, SingleInstance::mutexName))
     {
         m_thread = KernelHandle(::CreateThread(nullptr, 0, &Hold, this, 0, nullptr));
@@ -321,13 +324,14 @@ private:
         auto* self = static_cast<OtherClientsLock*>(context);
         ::WaitForSingleObject(self->m_mutex.get(), INFINITE);
         ::SetEvent(self->m_taken.get());
-        ::WaitForSingleObject(self->m_letGo.get(), INFINITE);
+        ::WaitForSingleObject(self->m_letGo.get(), self->m_holdMs);
         if (self->m_release) {
             ::ReleaseMutex(self->m_mutex.get());
         }
         return 0;
     }
 
+    DWORD m_holdMs;
     KernelHandle m_taken;
     KernelHandle m_letGo;
     KernelHandle m_mutex;
@@ -402,6 +406,29 @@ TEST_F(StartUpTest, ASecondStartBringsTheRunningClientForwardAndMakesNothingOfIt
     EXPECT_TRUE(browsers.created.empty());
     EXPECT_FALSE(FileExists(desktop / ownShortcut));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return standIn.requests == 1; }));
+}
+
+// The last client's window goes first and its lock last: a start in between waits for it, a few
+// seconds at most, where a start while a client runs (its window found) answers at once.
+TEST_F(StartUpTest, AStartWhileTheLastClientExitsWaitsForItAFewSecondsAtMost)
+{
+    struct Case { const char* story; DWORD holdMs; bool window; bool starts; ULONGLONG longestMs; };
+    for (const Case& c : {Case{"exits in 300 ms", 300, false, true, 2000},
+                          Case{"hangs while exiting", INFINITE, false, false, exitingClientWaitMs + 1000},
+                          Case{"runs", INFINITE, true, false, 1000}}) {
+        SCOPED_TRACE(c.story);
+        app.clientUrl = L"http://127.0.0.1:18417/ventmar-client/";
+        OtherClientsLock last(c.holdMs);
+        std::optional<RunningClientStandIn> window;
+        if (c.window) {
+            window.emplace();
+        }
+        const ULONGLONG started = ::GetTickCount64();
+        EXPECT_EQ(app.InitInstance() != FALSE, c.starts);
+        EXPECT_LE(::GetTickCount64() - started, c.longestMs);
+        EXPECT_EQ(app.loginDialog != nullptr, c.starts);
+        TearDown();
+    }
 }
 
 TEST_F(StartUpTest, ALockTheLastClientLeftBehindDoesNotBlockTheNextStart)
