@@ -3,26 +3,42 @@
 #include <audiopolicy.h>
 #include <mmdeviceapi.h>
 
+#include <memory>
 #include <utility>
 
 namespace {
 AudioVolumeSource installedSource;
 
+struct CoTaskMemFreer {
+    void operator()(void* memory) const { ::CoTaskMemFree(memory); }
+};
+
+std::wstring IdOf(IMMDevice& device)
+{
+    wchar_t* id = nullptr;
+    if (FAILED(device.GetId(&id))) {
+        return {};
+    }
+    const std::unique_ptr<wchar_t, CoTaskMemFreer> held(id);
+    return id;
+}
+
 // The process's default session on the default output device.
-ComPtr<ISimpleAudioVolume> SystemAudioVolume()
+DeviceAudioSession SystemAudioVolume()
 {
     ComPtr<IMMDeviceEnumerator> devices;
     ComPtr<IMMDevice> device;
     ComPtr<IAudioSessionManager> sessions;
-    ComPtr<ISimpleAudioVolume> volume;
+    DeviceAudioSession session;
     if (SUCCEEDED(::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
                                      __uuidof(IMMDeviceEnumerator), devices.PutVoid())) &&
         SUCCEEDED(devices->GetDefaultAudioEndpoint(eRender, eConsole, device.Put())) &&
         SUCCEEDED(device->Activate(__uuidof(IAudioSessionManager), CLSCTX_INPROC_SERVER, nullptr,
                                    sessions.PutVoid()))) {
-        sessions->GetSimpleAudioVolume(nullptr, FALSE, volume.Put());
+        session.device = IdOf(*device.Get());
+        sessions->GetSimpleAudioVolume(nullptr, FALSE, session.volume.Put());
     }
-    return volume;
+    return session;
 }
 } // namespace
 
@@ -31,7 +47,7 @@ AudioVolumeSource SetAudioVolumeSource(AudioVolumeSource source)
     return std::exchange(installedSource, std::move(source));
 }
 
-ComPtr<ISimpleAudioVolume> ClientAudioVolume()
+DeviceAudioSession ClientAudioVolume()
 {
     return installedSource ? installedSource() : SystemAudioVolume();
 }

@@ -20,6 +20,8 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_WM_DESTROY()
     ON_COMMAND(IDOK, OnOK)
     ON_MESSAGE(UM_TITLE_CHANGED, OnTitleChanged)
+    ON_MESSAGE(audioDevicesChanged, OnAudioDevicesChanged)
+    ON_MESSAGE(WM_ENDSESSION, OnEndSession)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
@@ -68,6 +70,7 @@ BOOL CGameDlg::OnInitDialog()
     m_toolTip.Create(this, 0);
     m_toolTip.Activate(TRUE);
     m_toolTip.SetDelayTime(TTDT_AUTOMATIC, 50);
+    m_deviceWatch.emplace(m_hWnd, audioDevicesChanged);
     return TRUE;
 }
 
@@ -293,9 +296,26 @@ void CGameDlg::OnShowWindow(BOOL show, UINT)
 
 void CGameDlg::OnDestroy()
 {
+    m_deviceWatch.reset(); // nothing may be posted to a window handle that could be reused
     // The system keeps a session's mute for the next start: the hidden window's must not last.
     m_sound.WindowShown(true);
     Default();
+}
+
+LRESULT CGameDlg::OnAudioDevicesChanged(WPARAM, LPARAM)
+{
+    m_sound.DevicesChanged();
+    return 0;
+}
+
+// The session ends without destroying the window: the hidden window's mute must go now. (When
+// the player may still cancel the shutdown, at WM_QUERYENDSESSION, nothing changes.)
+LRESULT CGameDlg::OnEndSession(WPARAM ending, LPARAM)
+{
+    if (ending) {
+        m_sound.WindowShown(true);
+    }
+    return 0;
 }
 
 void CGameDlg::OnOK()

@@ -3,10 +3,12 @@
 // application through the main window, and its hide button hides it through the main window.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/DialogEx.h"
 #include "framework/ToolTipCtrl.h"
+#include "game/AudioDeviceWatch.h"
 #include "game/GameSound.h"
 #include "game/SkinnedCaption.h"
 #include "browser/GameHtmlCtrl.h"
@@ -14,6 +16,9 @@
 class CGameDlg : public CDialogEx {
     DECLARE_DYNAMIC(CGameDlg)
 public:
+    // Posted when an output device arrives or another one becomes the default.
+    static constexpr UINT audioDevicesChanged = WM_APP + 1;
+
     // Loads every picture: the profile must be final and GDI+ running.
     CGameDlg();
     ~CGameDlg() override;
@@ -43,6 +48,8 @@ protected:
     void OnShowWindow(BOOL show, UINT status);
     void OnDestroy();
     LRESULT OnTitleChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAudioDevicesChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM ending, LPARAM lParam);
     void OnLButtonDown(UINT flags, POINT p);
     void OnLButtonDblClk(UINT flags, POINT p);
     void OnMouseMove(UINT flags, POINT p);
@@ -61,4 +68,5 @@ private:
     std::wstring m_title;
     CToolTipCtrl m_toolTip;
     GameSound m_sound;
+    std::optional<AudioDeviceWatch> m_deviceWatch; // while the window exists
 };

@@ -1,31 +1,33 @@
 #include "game/GameSound.h"
 
-#include "game/ClientAudioVolume.h"
+#include <algorithm>
 
 namespace {
-bool MuteOf(ISimpleAudioVolume& volume)
+bool MuteOf(const DeviceAudioSession& session)
 {
     BOOL muted = FALSE;
-    return SUCCEEDED(volume.GetMute(&muted)) && muted != FALSE;
+    return session.volume && SUCCEEDED(session.volume->GetMute(&muted)) && muted != FALSE;
 }
 
-void SetMute(bool muted)
+void SetMute(const DeviceAudioSession& session, bool muted)
 {
-    if (ComPtr<ISimpleAudioVolume> volume = ClientAudioVolume()) {
-        volume->SetMute(muted ? TRUE : FALSE, nullptr);
+    if (session.volume) {
+        session.volume->SetMute(muted ? TRUE : FALSE, nullptr);
     }
 }
 } // namespace
 
-bool GameSound::Available() const { return static_cast<bool>(ClientAudioVolume()); }
+GameSound::GameSound() : m_current(ClientAudioVolume()) {}
 
-bool GameSound::IsMuted() const
+bool GameSound::Available() const { return static_cast<bool>(ClientAudioVolume().volume); }
+
+bool GameSound::IsMuted() const { return MuteOf(ClientAudioVolume()); }
+
+void GameSound::ToggleMute()
 {
-    const ComPtr<ISimpleAudioVolume> volume = ClientAudioVolume();
-    return volume && MuteOf(*volume.Get());
+    const DeviceAudioSession session = ClientAudioVolume();
+    SetMute(session, !MuteOf(session));
 }
-
-void GameSound::ToggleMute() { SetMute(!IsMuted()); }
 
 void GameSound::WindowShown(bool shown)
 {
@@ -34,9 +36,42 @@ void GameSound::WindowShown(bool shown)
     }
     m_hidden = !shown;
     if (m_hidden) {
-        m_choice = IsMuted();
-        SetMute(true);
-    } else {
-        SetMute(m_choice);
+        const DeviceAudioSession& session = LookUpCurrent();
+        m_choice = MuteOf(session);
+        SetMute(session, true);
+        m_silenced.assign(1, session);
+        return;
     }
+    for (const DeviceAudioSession& session : m_silenced) {
+        SetMute(session, m_choice);
+    }
+    m_silenced.clear();
+}
+
+// While the game shows, the player's choice is the mute of the session the client last played
+// on; unmuted, the new device's session keeps its own state.
+void GameSound::DevicesChanged()
+{
+    const bool playerMuted = !m_hidden && MuteOf(m_current);
+    const std::wstring before = m_current.device;
+    const DeviceAudioSession& session = LookUpCurrent();
+    if (!session.volume || session.device == before || !(m_hidden || playerMuted)) {
+        return;
+    }
+    if (m_hidden && !Silenced(session.device)) {
+        m_silenced.push_back(session);
+    }
+    SetMute(session, true);
+}
+
+const DeviceAudioSession& GameSound::LookUpCurrent()
+{
+    m_current = ClientAudioVolume();
+    return m_current;
+}
+
+bool GameSound::Silenced(const std::wstring& device) const
+{
+    return std::any_of(m_silenced.begin(), m_silenced.end(),
+                       [&](const DeviceAudioSession& session) { return session.device == device; });
 }

@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CVantorLoginDlg, CTranslucentDialog)
     ON_COMMAND(ID_TRAY_EXIT, OnExit)
     ON_REGISTERED_MESSAGE(taskbarCreated, OnTaskbarCreated)
     ON_REGISTERED_MESSAGE(bringForward, OnBringForward)
+    ON_MESSAGE(WM_ENDSESSION, OnEndSession)
 END_MESSAGE_MAP()
 
 CVantorLoginDlg::CVantorLoginDlg(std::unique_ptr<Backdrop> background)

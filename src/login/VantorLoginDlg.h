@@ -79,6 +79,7 @@ protected:
     LRESULT OnToggleVisible(WPARAM wParam, LPARAM lParam);
     LRESULT OnTaskbarCreated(WPARAM wParam, LPARAM lParam);
     LRESULT OnBringForward(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM ending, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,5 +1,5 @@
 // The login window's duties for the whole client: the tray icon and its menu, Ctrl+1, the
-// show/hide toggle and the exit path.
+// show/hide toggle, the exit path and the end of the session.
 #include "login/VantorLoginDlg.h"
 
 #include "framework/Menu.h"
@@ -15,6 +15,16 @@ BOOL CVantorLoginDlg::DestroyWindow()
     m_trayIcon.Remove();
     RunningClient::Unmark(m_hWnd);
     return CTranslucentDialog::DestroyWindow();
+}
+
+// The session ends without the exit path: the icon would be left in the shell. (When the player
+// may still cancel the shutdown, at WM_QUERYENDSESSION, nothing changes.)
+LRESULT CVantorLoginDlg::OnEndSession(WPARAM ending, LPARAM)
+{
+    if (ending) {
+        m_trayIcon.Remove();
+    }
+    return 0;
 }
 
 void CVantorLoginDlg::OnHotKey(UINT id, UINT, UINT)

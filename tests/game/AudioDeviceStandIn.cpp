@@ -1,5 +1,6 @@
 #include "AudioDeviceStandIn.h"
 
+#include <string>
 #include <utility>
 
 namespace gametest {
@@ -29,13 +30,20 @@ HRESULT FakeAudioVolume::GetMute(BOOL* mute)
 }
 
 AudioDeviceStandIn::AudioDeviceStandIn(bool present)
-    : m_previous(SetAudioVolumeSource([this, present]() -> ComPtr<ISimpleAudioVolume> {
+    : m_previous(SetAudioVolumeSource([this, present]() -> DeviceAudioSession {
           if (!present) {
               return {};
           }
-          return ComPtr<ISimpleAudioVolume>::Share(m_volume.Get());
+          return {L"device " + std::to_wstring(m_sessions.size()),
+                  ComPtr<ISimpleAudioVolume>::Share(m_sessions.back().Get())};
       }))
 {
+}
+
+FakeAudioVolume& AudioDeviceStandIn::PlugIn()
+{
+    m_sessions.push_back(FakeAudioVolume::Create());
+    return *m_sessions.back().Get();
 }
 
 AudioDeviceStandIn::~AudioDeviceStandIn() { SetAudioVolumeSource(std::move(m_previous)); }

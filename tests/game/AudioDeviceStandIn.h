@@ -1,6 +1,7 @@
-// The client's audio session where the machine has no audio device: a volume control that keeps
-// its mute state and records each change, installed as the source of the session's volume for
-// as long as the stand-in lives. With `present` false it stands for a machine without a device.
+// The client's audio sessions where the machine has no audio device: per device, a volume
+// control that keeps its mute state and records each change, installed as the source of the
+// session's volume for as long as the stand-in lives. With `present` false it stands for a
+// machine without a device.
 #pragma once
 
 #include <audioclient.h>
@@ -40,10 +41,13 @@ public:
     AudioDeviceStandIn& operator=(const AudioDeviceStandIn&) = delete;
     ~AudioDeviceStandIn();
 
-    FakeAudioVolume& Volume() { return *m_volume.Get(); }
+    // The client's session on the first device.
+    FakeAudioVolume& Volume() { return *m_sessions.front().Get(); }
+    // Another device arrives and becomes the default; the client's session on it.
+    FakeAudioVolume& PlugIn();
 
 private:
-    ComPtr<FakeAudioVolume> m_volume = FakeAudioVolume::Create();
+    std::vector<ComPtr<FakeAudioVolume>> m_sessions{FakeAudioVolume::Create()}; // the last is the default's
     AudioVolumeSource m_previous;
 };
 

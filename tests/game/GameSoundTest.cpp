@@ -6,6 +6,7 @@
 #include "AudioDeviceStandIn.h"
 #include "GameWindowFixture.h"
 #include "game/GameSound.h"
+#include "support/MessagePump.h"
 
 namespace {
 
@@ -62,6 +63,38 @@ TEST(GameSound, AChangeInTheSystemsMixerIsThePlayersChoiceToo)
     EXPECT_TRUE(sound.IsMuted());
 }
 
+// A device that becomes the default later (a headset plugged in) has a session of its own: muted
+// while the game is hidden or the player has muted the client, left alone otherwise; shown again,
+// every session the hiding muted has the player's choice back.
+TEST(GameSound, ADeviceThatBecomesTheDefaultLaterFollowsTheClientsMute)
+{
+    const struct {
+        const char* story;
+        BOOL choice;        // the first device's session, as the player left it
+        bool hidden;
+        BOOL addedMuted;    // the new device's session right after it came
+        BOOL firstAtLast;   // the first device's session once the window shows
+    } cases[] = {
+        {"sound on, hidden", FALSE, true, TRUE, FALSE},
+        {"muted, hidden", TRUE, true, TRUE, TRUE},
+        {"muted, shown", TRUE, false, TRUE, TRUE},
+        {"sound on, shown", FALSE, false, FALSE, FALSE},
+    };
+    for (const auto& c : cases) {
+        AudioDeviceStandIn devices(true);
+        devices.Volume().muted = c.choice;
+        GameSound sound;
+        sound.WindowShown(!c.hidden);
+        FakeAudioVolume& added = devices.PlugIn();
+        sound.DevicesChanged();
+        sound.DevicesChanged(); // the system tells of one device in several ways
+        EXPECT_EQ(added.muted, c.addedMuted) << c.story;
+        sound.WindowShown(true);
+        EXPECT_EQ(devices.Volume().muted, c.firstAtLast) << c.story;
+        EXPECT_EQ(added.muted, c.choice) << c.story << ": the player's choice on the new device";
+    }
+}
+
 TEST(GameSound, WithoutADeviceNothingIsAvailableAndNothingFails)
 {
     AudioDeviceStandIn device(false);
@@ -100,6 +133,24 @@ TEST_F(GameWindowSoundTest, TheHidingsMuteEndsWithTheGameWindow)
     EXPECT_FALSE(device.Volume().muted) << "the session would start the next run muted";
 }
 
+// Logging off or shutting down with the game hidden destroys no window: the hiding's mute, on
+// every device it reached, ends when the session ends, and not while it may still be cancelled.
+TEST_F(GameWindowSoundTest, AnEndingSessionBringsBackThePlayersChoiceOnEveryDevice)
+{
+    game->ShowWindow(SW_HIDE);
+    FakeAudioVolume& headset = device.PlugIn();
+    game->PostMessage(CGameDlg::audioDevicesChanged);
+    testsupport::PumpFor(50);
+    ASSERT_TRUE(headset.muted) << "plugged in while the game is hidden";
+
+    EXPECT_EQ(game->SendMessage(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    game->SendMessage(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(device.Volume().muted && headset.muted) << "the session goes on, and the game is hidden";
+    game->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_FALSE(device.Volume().muted);
+    EXPECT_FALSE(headset.muted);
+}
+
 TEST_F(GameWindowSoundTest, MinimizingKeepsTheSound)
 {
     game->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -116,7 +167,7 @@ TEST(GameSoundOnThisMachine, TheSystemsLookupAnswersWithOrWithoutADevice)
     ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     {
         GameSound sound;
-        const bool device = static_cast<bool>(ClientAudioVolume());
+        const bool device = static_cast<bool>(ClientAudioVolume().volume);
         EXPECT_EQ(sound.Available(), device);
         const bool muted = sound.IsMuted();
         sound.WindowShown(false);

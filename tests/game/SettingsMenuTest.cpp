@@ -196,7 +196,7 @@ TEST_F(SettingsMenuTest, OnThisMachineTheItemIsGreyedExactlyWhenTheSystemHasNoDe
 {
     ChooseWithKeys({VK_ESCAPE});
     ASSERT_EQ(seen.items.size(), 3u);
-    const bool device = static_cast<bool>(ClientAudioVolume());
+    const bool device = static_cast<bool>(ClientAudioVolume().volume);
     EXPECT_EQ((seen.items[2].state & MF_GRAYED) != 0, !device);
 }
 

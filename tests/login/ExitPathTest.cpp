@@ -127,5 +127,16 @@ TEST_F(ExitPathTest, ClosingTheGameWindowEndsTheApplication)
     ExpectEverythingGone(companion);
 }
 
+// The session ends without the exit path: the tray icon must not stay behind in the shell, and
+// nothing changes while the shutdown may still be cancelled.
+TEST_F(LoginWindowTest, AnEndingSessionRemovesTheTrayIconOnceItEnds)
+{
+    EXPECT_EQ(login->SendMessage(WM_QUERYENDSESSION, 0, 0), TRUE);
+    login->SendMessage(WM_ENDSESSION, FALSE, 0);
+    EXPECT_TRUE(TrayIconShown(login->m_trayIcon)) << "the session goes on";
+    login->SendMessage(WM_ENDSESSION, TRUE, 0);
+    EXPECT_FALSE(TrayIconShown(login->m_trayIcon));
+}
+
 } // namespace
 } // namespace logintest
