@@ -78,29 +78,26 @@ TEST_F(LoginWindowTest, HiddenOrMinimizedNothingIsPresentedAndShownAgainItShowsT
             },
             3000));
         const unsigned hiddenAt = login->m_loadingFrameIndex;
-        const ULONGLONG hideCalled = ::GetTickCount64();
         login->ShowWindow(c.hide);
-        const ULONGLONG hidden = ::GetTickCount64();
         const size_t presentations = login->presented.size();
         testsupport::PumpFor(3 * CVantorLoginDlg::animationPeriodMs + CVantorLoginDlg::animationPeriodMs / 2);
         EXPECT_EQ(login->presented.size(), presentations);
         EXPECT_EQ(login->m_loadingFrameIndex, hiddenAt) << "no ticks out of view";
 
-        const ULONGLONG showCalled = ::GetTickCount64();
         login->ShowWindow(c.show);
-        const ULONGLONG shown = ::GetTickCount64();
         ASSERT_EQ(login->presented.size(), presentations + 1) << "shown again, it presents at once";
         RECT window{};
         login->GetWindowRect(&window);
         EXPECT_EQ(login->presented.back().area, RECT({0, 0, window.right - window.left, window.bottom - window.top}));
-        // k whole periods out of view (bounded by the clock on either side of the two calls) show
-        // frame (i + k) mod 4, where i is the frame it was hidden on.
-        const ULONGLONG fewest = (showCalled - hidden) / CVantorLoginDlg::animationPeriodMs;
-        const ULONGLONG most = (shown - hideCalled) / CVantorLoginDlg::animationPeriodMs;
-        ASSERT_LE(most - fewest, 1u) << "the clock cannot tell the frame";
+        // k whole periods out of view show frame (i + k) mod 4, where i is the frame it was hidden
+        // on; the window's own clock readings lie within a few milliseconds of these.
+        const auto& at = login->viewChangedAt;
+        ASSERT_GE(at.size(), 2u);
+        const ULONGLONG outOfView = at[at.size() - 1] - at[at.size() - 2];
         const unsigned frame = login->presented.back().frameIndex;
-        EXPECT_TRUE(frame == (hiddenAt + fewest) % 4 || frame == (hiddenAt + most) % 4)
-            << "hidden on " << hiddenAt << " for " << fewest << " to " << most << " periods, shows " << frame;
+        const auto after = [&](ULONGLONG ms) { return (hiddenAt + ms / CVantorLoginDlg::animationPeriodMs) % 4; };
+        EXPECT_TRUE(frame == after(outOfView - 5) || frame == after(outOfView + 5))
+            << "hidden on frame " << hiddenAt << " for " << outOfView << " ms, shows frame " << frame;
         EXPECT_EQ(login->presented.back().labelPixels, framePixels[login->m_loadingFrameIndex]);
         const unsigned shownAt = login->m_loadingFrameIndex;
         EXPECT_TRUE(PumpUntil([&] { return login->presented.back().frameIndex != shownAt; }, 1000))

@@ -25,6 +25,12 @@ void TestLoginDlg::OnSurfacePresented(const PremultipliedSurface& surface, const
     presented.push_back({m_loadingFrameIndex, sum, area});
 }
 
+void TestLoginDlg::OnViewChanged(bool inView)
+{
+    viewChangedAt.push_back(::GetTickCount64());
+    CVantorLoginDlg::OnViewChanged(inView);
+}
+
 void LoginWindowTest::SetUp()
 {
     // The pointer rests outside the login window, so no button starts out hovered.

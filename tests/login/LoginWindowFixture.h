@@ -27,12 +27,14 @@ public:
         RECT area;            // what was presented, in client coordinates
     };
     std::vector<Presented> presented;
+    std::vector<ULONGLONG> viewChangedAt; // the tick count at each change into or out of view
 
     const std::vector<CTranslucentWnd*>& RenderList() const { return m_renderList; }
     CStandardDialog& Companion() const { return *m_companion; }
 
 protected:
     void OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area) override;
+    void OnViewChanged(bool inView) override;
 };
 
 class LoginWindowTest : public testing::Test {
