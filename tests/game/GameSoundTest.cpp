@@ -6,7 +6,6 @@
 #include "AudioDeviceStandIn.h"
 #include "GameWindowFixture.h"
 #include "game/GameSound.h"
-#include "support/MessagePump.h"
 
 namespace {
 
@@ -68,13 +67,9 @@ TEST(GameSound, AChangeInTheSystemsMixerIsThePlayersChoiceToo)
 // every session the hiding muted has the player's choice back.
 TEST(GameSound, ADeviceThatBecomesTheDefaultLaterFollowsTheClientsMute)
 {
-    const struct {
-        const char* story;
-        BOOL choice;        // the first device's session, as the player left it
-        bool hidden;
-        BOOL addedMuted;    // the new device's session right after it came
-        BOOL firstAtLast;   // the first device's session once the window shows
-    } cases[] = {
+    // The player's choice on the first device; hidden; the new device's session once it came; the
+    // first device's session once the window shows.
+    const struct { const char* story; BOOL choice; bool hidden; BOOL addedMuted; BOOL firstAtLast; } cases[] = {
         {"sound on, hidden", FALSE, true, TRUE, FALSE},
         {"muted, hidden", TRUE, true, TRUE, TRUE},
         {"muted, shown", TRUE, false, TRUE, TRUE},
@@ -139,16 +134,13 @@ TEST_F(GameWindowSoundTest, AnEndingSessionBringsBackThePlayersChoiceOnEveryDevi
 {
     game->ShowWindow(SW_HIDE);
     FakeAudioVolume& headset = device.PlugIn();
-    game->PostMessage(CGameDlg::audioDevicesChanged);
-    testsupport::PumpFor(50);
+    game->SendMessage(CGameDlg::audioDevicesChanged);
     ASSERT_TRUE(headset.muted) << "plugged in while the game is hidden";
-
-    EXPECT_EQ(game->SendMessage(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
-    game->SendMessage(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(game->SendMessage(WM_QUERYENDSESSION), TRUE);
+    game->SendMessage(WM_ENDSESSION, FALSE);
     EXPECT_TRUE(device.Volume().muted && headset.muted) << "the session goes on, and the game is hidden";
-    game->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-    EXPECT_FALSE(device.Volume().muted);
-    EXPECT_FALSE(headset.muted);
+    game->SendMessage(WM_ENDSESSION, TRUE);
+    EXPECT_FALSE(device.Volume().muted || headset.muted);
 }
 
 TEST_F(GameWindowSoundTest, MinimizingKeepsTheSound)

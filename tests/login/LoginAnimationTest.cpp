@@ -89,15 +89,14 @@ TEST_F(LoginWindowTest, HiddenOrMinimizedNothingIsPresentedAndShownAgainItShowsT
         RECT window{};
         login->GetWindowRect(&window);
         EXPECT_EQ(login->presented.back().area, RECT({0, 0, window.right - window.left, window.bottom - window.top}));
-        // k whole periods out of view show frame (i + k) mod 4, where i is the frame it was hidden
-        // on; the window's own clock readings lie within a few milliseconds of these.
+        // k whole periods out of view show frame (i + k) mod 4, i the frame it was hidden on (the
+        // window reads the clock within a few milliseconds of these).
         const auto& at = login->viewChangedAt;
         ASSERT_GE(at.size(), 2u);
-        const ULONGLONG outOfView = at[at.size() - 1] - at[at.size() - 2];
-        const unsigned frame = login->presented.back().frameIndex;
+        const ULONGLONG outOfView = at.back() - at[at.size() - 2];
         const auto after = [&](ULONGLONG ms) { return (hiddenAt + ms / CVantorLoginDlg::animationPeriodMs) % 4; };
-        EXPECT_TRUE(frame == after(outOfView - 5) || frame == after(outOfView + 5))
-            << "hidden on frame " << hiddenAt << " for " << outOfView << " ms, shows frame " << frame;
+        const unsigned frame = login->presented.back().frameIndex;
+        EXPECT_TRUE(frame == after(outOfView - 5) || frame == after(outOfView + 5)) << hiddenAt << ", " << outOfView << " ms";
         EXPECT_EQ(login->presented.back().labelPixels, framePixels[login->m_loadingFrameIndex]);
         const unsigned shownAt = login->m_loadingFrameIndex;
         EXPECT_TRUE(PumpUntil([&] { return login->presented.back().frameIndex != shownAt; }, 1000))
@@ -124,37 +123,26 @@ TEST_F(LoginWindowTest, AnotherReadyPageRestartsTheWait)
 }
 
 // Out of view, a ready page waits for its window: on its own it would float on the desktop and
-// undo the toggle's hiding. A reveal tick already queued when the window went out of view comes
-// to nothing too; back in view, the page shows the usual second later.
+// undo the hiding. A reveal tick already queued comes to nothing too; back in view, the page
+// shows the usual second later.
 TEST_F(LoginWindowTest, AReadyPageWaitsWhileTheLoginWindowIsHiddenOrMinimized)
 {
-    struct Case { const char* story; bool readyBefore; bool byToggle; };
-    // The toggle's own showing shows the page at once: that case comes last.
-    for (const Case& c : {Case{"ready while minimized", false, false}, Case{"ready, then minimized", true, false},
-                          Case{"ready, then hidden by the toggle", true, true}}) {
+    const auto pageShown = [&] { return Companion().IsWindowVisible() != FALSE; };
+    struct Case { const char* story; UINT before; int hide; UINT after; int show; };
+    for (const Case& c : {Case{"ready while minimized", WM_NULL, SW_MINIMIZE, UM_PAGE_READY, SW_RESTORE},
+                          Case{"ready, then minimized", UM_PAGE_READY, SW_MINIMIZE, WM_NULL, SW_RESTORE},
+                          Case{"ready, then hidden", UM_PAGE_READY, SW_HIDE, WM_NULL, SW_SHOW}}) {
         SCOPED_TRACE(c.story);
-        if (c.readyBefore) {
-            login->PostMessage(UM_PAGE_READY);
-            testsupport::PumpFor(300);
-        }
-        if (c.byToggle) {
-            login->SendMessage(UM_TOGGLE_VISIBLE);
-        } else {
-            login->ShowWindow(SW_MINIMIZE);
-        }
-        if (!c.readyBefore) {
-            login->PostMessage(UM_PAGE_READY);
-        }
+        login->SendMessage(c.before);
+        testsupport::PumpFor(300);
+        login->ShowWindow(c.hide);
+        login->SendMessage(c.after);
         testsupport::PumpFor(1500);
-        login->PostMessage(WM_TIMER, CVantorLoginDlg::revealTimer);
-        testsupport::PumpFor(100);
-        EXPECT_FALSE(Companion().IsWindowVisible());
-        if (c.byToggle) {
-            break;
-        }
-        login->ShowWindow(SW_RESTORE);
-        EXPECT_FALSE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 700));
-        EXPECT_TRUE(PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 1500));
+        login->SendMessage(WM_TIMER, CVantorLoginDlg::revealTimer);
+        EXPECT_FALSE(pageShown());
+        login->ShowWindow(c.show);
+        EXPECT_FALSE(PumpUntil(pageShown, 700));
+        EXPECT_TRUE(PumpUntil(pageShown, 1500));
         Companion().ShowWindow(SW_HIDE);
     }
 }
