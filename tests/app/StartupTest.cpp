@@ -292,10 +292,9 @@ TEST_F(StartUpTest, OleIsUpFromStartUpToExitWhateverTheBrowserControlsDo)
 // ---- One client per session ----
 
 // The session's lock as another client would hold it: owned by a thread of its own, because a
-// thread that owns a mutex may always take it again. `Release` lets go as a client that exits,
-// and so does the thread by itself after `holdMs`; `Abandon` ends the thread without letting go,
-// as a client that was killed. The handle kept here keeps the mutex alive afterwards, as the
-// installer's look at it would.
+// thread that owns a mutex may always take it again. `Release` (or `holdMs`) lets go as a client
+// that exits; `Abandon` ends the thread without letting go, as a client that was killed. The
+// handle kept here keeps the mutex alive afterwards, as the installer's look at it would.
 class OtherClientsLock {
 public:
     explicit OtherClientsLock(DWORD holdMs = INFINITE)

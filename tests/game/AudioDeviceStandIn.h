@@ -1,7 +1,6 @@
-// The client's audio sessions where the machine has no audio device: per device, a volume
-// control that keeps its mute state and records each change, installed as the source of the
-// session's volume for as long as the stand-in lives. With `present` false it stands for a
-// machine without a device.
+// The client's audio sessions where the machine has no audio device: volume controls that keep
+// their mute state and record each change, installed as the source of the default device's session
+// for as long as the stand-in lives. With `present` false it stands for a machine without a device.
 #pragma once
 
 #include <audioclient.h>
