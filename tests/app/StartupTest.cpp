@@ -5,13 +5,14 @@
 #include <cwctype>
 #include <optional>
 
-#include "BrowserEmulationKey.h"
-#include "ShortcutFixtures.h"
+#include "support/BrowserEmulationKey.h"
+#include "support/ShortcutFixtures.h"
 #include "framework/OleSession.h"
 #include "shell/DesktopCheck.h"
 #include "edition/EditionProfile.h"
 #include "app/KestrinApp.h"
 #include "resource.h"
+#include "support/ApartmentOfThisThread.h"
 #include "support/BitmapPixels.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "login/RunningClient.h"
@@ -19,12 +20,13 @@
 #include "app/SingleInstance.h"
 #include "app/WaitForExitingClient.h"
 #include "framework/KernelHandle.h"
+#include "support/HotKeyFree.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
 #include "support/ScratchFolder.h"
 #include "translucent/PremultipliedSurface.h"
 
-using namespace apptest;
+using namespace testsupport;
 using testsupport::ScratchFolder;
 
 namespace {
@@ -268,12 +270,7 @@ TEST_F(StartUpTest, WithoutABrowserControlTheShortcutIsStillWritten)
     EXPECT_EQ(ShortcutTarget(desktop / ownShortcut), ModulePath());
 }
 
-HRESULT ApartmentOfThisThread()
-{
-    APTTYPE type{};
-    APTTYPEQUALIFIER qualifier{};
-    return ::CoGetApartmentType(&type, &qualifier);
-}
+using testsupport::ApartmentOfThisThread;
 
 TEST_F(StartUpTest, OleIsUpFromStartUpToExitWhateverTheBrowserControlsDo)
 {
@@ -380,14 +377,7 @@ int OwnWindowCount()
     return count;
 }
 
-bool HotKeyFree()
-{
-    if (!::RegisterHotKey(nullptr, 0x7002, MOD_CONTROL, '1')) {
-        return false;
-    }
-    ::UnregisterHotKey(nullptr, 0x7002);
-    return true;
-}
+using testsupport::HotKeyFree;
 
 TEST_F(StartUpTest, ASecondStartBringsTheRunningClientForwardAndMakesNothingOfItsOwn)
 {

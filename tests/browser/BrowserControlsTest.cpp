@@ -2,7 +2,7 @@
 // settings, and what the login and game browsers tell the other windows.
 #include <gtest/gtest.h>
 
-#include "browser/MessageRecorder.h"
+#include "support/MessageRecorder.h"
 #include "framework/Dialog.h"
 #include "framework/HtmlClientSite.h"
 #include "framework/WinApp.h"

@@ -11,7 +11,7 @@
 #include <climits>
 #include <vector>
 
-#include "browser/MessageRecorder.h"
+#include "support/MessageRecorder.h"
 #include "browser/PopupBrowserWnd.h"
 #include "edition/EditionProfile.h"
 #include "login/VantorStdDlg.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "browser/MessageRecorder.h"
+#include "support/MessageRecorder.h"
 #include "framework/ComRefCount.h"
 #include "framework/ConnectionAdvice.h"
 #include "framework/Dialog.h"

@@ -12,6 +12,7 @@
 #include "login/RunningClient.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 #include "support/ScreenPixels.h"
 #include "support/SyntheticInput.h"
 
@@ -24,15 +25,6 @@ using testsupport::PumpUntil;
 using testsupport::ScreenPixels;
 
 const wchar_t gameUrl[] = L"http://127.0.0.1:18417/game/?player=ash&vantorclient=1";
-
-RECT RectOf(const CWnd& window)
-{
-    RECT r{};
-    window.GetWindowRect(&r);
-    return r;
-}
-
-bool SameRect(const RECT& a, const RECT& b) { return ::EqualRect(&a, &b) != FALSE; }
 
 bool InView(const CWnd& window) { return window.IsWindowVisible() && !window.IsIconic(); }
 
@@ -66,8 +58,8 @@ TEST_F(LoginWindowTest, MinimizedByItsGlyphTheToggleBringsItBackWhereItWasWithIt
     login->KillTimer(CVantorLoginDlg::animationTimer); // a still picture to compare
     PointerAway();
     PumpFor(200);
-    const RECT before = RectOf(*login);
-    RECT page = RectOf(login->LoginBrowser());
+    const RECT before = WindowRectOf(login->m_hWnd);
+    RECT page = WindowRectOf(login->LoginBrowser().m_hWnd);
     ::OffsetRect(&page, -before.left, -before.top); // where the page may show once the companion does
     const ScreenPixels shown(before);
 
@@ -78,7 +70,7 @@ TEST_F(LoginWindowTest, MinimizedByItsGlyphTheToggleBringsItBackWhereItWasWithIt
 
     EXPECT_TRUE(InView(*login));
     EXPECT_TRUE(Companion().IsWindowVisible());
-    EXPECT_TRUE(SameRect(RectOf(*login), before));
+    EXPECT_EQ(WindowRectOf(login->m_hWnd), before);
     EXPECT_TRUE(PumpUntil([&] { return DifferencesOutside(ScreenPixels(before), shown, page) == 0; }))
         << DifferencesOutside(ScreenPixels(before), shown, page) << " pixels differ";
 }
@@ -89,7 +81,7 @@ TEST_F(LoginWindowTest, MinimizedByItsCaptionButtonCtrlOneBringsTheGameBackWithI
     CGameDlg& game = *login->m_gameWindow;
     PointerAway();
     PumpFor(200);
-    const RECT before = RectOf(game);
+    const RECT before = WindowRectOf(game.m_hWnd);
     const RECT caption{before.left, before.top, before.right, before.top + 24};
     const ScreenPixels shown(caption);
     const RECT& minimize = game.Caption().ButtonRect(CaptionMinimize);
@@ -101,7 +93,7 @@ TEST_F(LoginWindowTest, MinimizedByItsCaptionButtonCtrlOneBringsTheGameBackWithI
 
     ASSERT_TRUE(PumpUntil([&] { return InView(game); }));
     EXPECT_FALSE(login->IsWindowVisible());
-    EXPECT_TRUE(SameRect(RectOf(game), before));
+    EXPECT_EQ(WindowRectOf(game.m_hWnd), before);
     EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(caption) == shown; })) << "the skinned caption is back";
 }
 

@@ -82,16 +82,6 @@ bool TrayIconShown(const TrayIcon& icon)
     return ::Shell_NotifyIconW(NIM_MODIFY, &probe) != FALSE;
 }
 
-bool HotKeyFree()
-{
-    constexpr int probeId = 0x7000;
-    if (!::RegisterHotKey(nullptr, probeId, MOD_CONTROL, '1')) {
-        return false;
-    }
-    ::UnregisterHotKey(nullptr, probeId);
-    return true;
-}
-
 void PressKeys(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;

@@ -12,6 +12,7 @@
 #include "framework/GdiplusSession.h"
 #include "login/VantorLoginDlg.h"
 #include "translucent/StandardDialog.h"
+#include "support/HotKeyFree.h"
 #include "support/ScriptedBrowserFactory.h"
 
 namespace logintest {
@@ -64,8 +65,7 @@ protected:
 
 // Whether the shell still shows the login window's tray icon.
 bool TrayIconShown(const TrayIcon& icon);
-// Whether another program could register Ctrl+1 right now.
-bool HotKeyFree();
+using testsupport::HotKeyFree;
 // Presses and releases keys with real keyboard input; modifiers first.
 void PressKeys(std::initializer_list<WORD> keys);
 

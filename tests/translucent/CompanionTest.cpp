@@ -54,13 +54,6 @@ BEGIN_MESSAGE_MAP(ColourWindow, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-RECT WindowRectOf(HWND hWnd)
-{
-    RECT rect{};
-    ::GetWindowRect(hWnd, &rect);
-    return rect;
-}
-
 RECT ClientRectOnScreen(const CWnd& wnd)
 {
     RECT rect{};

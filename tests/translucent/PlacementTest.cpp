@@ -3,6 +3,7 @@
 
 #include "TranslucentProbes.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 #include "support/ScreenPixels.h"
 
 namespace {
@@ -28,13 +29,6 @@ SIZE FramedSize(int width, int height)
     return SIZE{framed.right - framed.left, framed.bottom - framed.top};
 }
 
-RECT WindowRectOf(const CWnd& wnd)
-{
-    RECT rect{};
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
-
 TEST(Placement, CentredByTheFramedSizeWhileTheWindowTakesThePictureSize)
 {
     const RECT work = WorkArea();
@@ -44,7 +38,7 @@ TEST(Placement, CentredByTheFramedSizeWhileTheWindowTakesThePictureSize)
     ProbeDialog dialog(SolidImage(400, 300, 0xFF808080));
     ASSERT_TRUE(dialog.Create());
 
-    const RECT rect = WindowRectOf(dialog);
+    const RECT rect = WindowRectOf(dialog.m_hWnd);
     EXPECT_EQ(rect.left, work.left + (work.right - work.left - framed.cx) / 2);
     EXPECT_EQ(rect.top, work.top + (work.bottom - work.top - framed.cy) / 2);
     EXPECT_EQ(rect.right - rect.left, 400);
@@ -67,7 +61,7 @@ TEST(Placement, APictureLargerThanTheWorkAreaStartsAtANegativeOffsetTruncatedTow
     ProbeDialog dialog(SolidImage(3001, 2501, 0xFF808080));
     ASSERT_TRUE(dialog.Create());
 
-    const RECT rect = WindowRectOf(dialog);
+    const RECT rect = WindowRectOf(dialog.m_hWnd);
     EXPECT_EQ(rect.left, work.left - excessX / 2);
     EXPECT_EQ(rect.top, work.top - excessY / 2);
     EXPECT_EQ(rect.right - rect.left, 3001);
@@ -84,7 +78,7 @@ TEST(Placement, TheWindowLosesItsCaptionAndFrameAndBecomesLayered)
     EXPECT_NE(dialog.GetExStyle() & WS_EX_LAYERED, 0u);
     // The client area is the whole window: children drawn at client coordinates land where
     // their real windows are.
-    const RECT rect = WindowRectOf(dialog);
+    const RECT rect = WindowRectOf(dialog.m_hWnd);
     RECT client{};
     dialog.GetClientRect(&client);
     dialog.ClientToScreen(&client);
@@ -98,7 +92,7 @@ TEST(Placement, TheScreenShowsTheSurfaceAndMovingKeepsItWithoutComposingAgain)
 {
     ProbeDialog dialog(SolidImage(200, 120, 0xFF3366CC));
     ASSERT_TRUE(dialog.Create());
-    const RECT before = WindowRectOf(dialog);
+    const RECT before = WindowRectOf(dialog.m_hWnd);
     const COLORREF picture = RGB(0x33, 0x66, 0xCC);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return ScreenPixel({before.left + 10, before.top + 10}) == picture; }));
 

@@ -10,19 +10,19 @@
 #include <utility>
 #include <vector>
 
-#include "ShortcutFixtures.h"
+#include "support/ShortcutFixtures.h"
 #include "framework/OleSession.h"
 #include "shell/DesktopShortcut.h"
 #include "support/ScratchFolder.h"
 #include "support/UnixCommand.h"
 
-using namespace apptest;
+using namespace testsupport;
 using testsupport::ScratchFolder;
 
 namespace {
 
-// The test program's own shortcut name: its file is app_tests.exe.
-const wchar_t ownShortcut[] = L"app_tests.lnk";
+// The test program's own shortcut name: its file is shell_tests.exe.
+const wchar_t ownShortcut[] = L"shell_tests.lnk";
 
 struct PathCase {
     const wchar_t* path;
@@ -116,7 +116,7 @@ TEST_F(DesktopShortcutTest, AStartFromACopyElsewhereRepointsTheShortcut)
     EnsureDesktopShortcut();
     ASSERT_EQ(ShortcutTarget(desktopFolder / ownShortcut), ModulePath());
 
-    const std::wstring copy = scratch / L"app_tests.exe";
+    const std::wstring copy = scratch / L"shell_tests.exe";
     ASSERT_TRUE(::CopyFileW(ModulePath().c_str(), copy.c_str(), TRUE));
     std::wstring commandLine = L"\"" + copy + L"\" --gtest_filter=DesktopShortcutTest.WritesOntoTheCurrentDesktop";
     STARTUPINFOW startup{};

@@ -2,7 +2,7 @@
 // the input it filters for the page.
 #include <gtest/gtest.h>
 
-#include "browser/MessageRecorder.h"
+#include "support/MessageRecorder.h"
 #include "login/VantorStdDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"

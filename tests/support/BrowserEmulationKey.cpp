@@ -1,4 +1,4 @@
-#include "BrowserEmulationKey.h"
+#include "support/BrowserEmulationKey.h"
 
 #include <sddl.h>
 
@@ -7,7 +7,7 @@
 #include "shell/DesktopShortcut.h"
 #include "shell/DocumentMode.h"
 
-namespace apptest {
+namespace testsupport {
 
 namespace {
 void SetKeySecurity(const wchar_t* descriptor)
@@ -88,4 +88,4 @@ ReadOnlyEmulationKey::ReadOnlyEmulationKey() { SetKeySecurity(L"D:P(A;;KR;;;WD)"
 
 ReadOnlyEmulationKey::~ReadOnlyEmulationKey() { SetKeySecurity(L"D:P(A;OICI;KA;;;WD)"); }
 
-} // namespace apptest
+} // namespace testsupport

@@ -1,4 +1,5 @@
-// Every test here draws or decodes pictures with GDI+, as the client does once it has started.
+// The programs whose tests draw or decode pictures with GDI+ take this in, as the client starts
+// GDI+ before its first picture.
 #include "support/GdiplusEnvironment.h"
 
 [[maybe_unused]] const testing::Environment* const gdiplus =

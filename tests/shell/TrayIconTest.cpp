@@ -1,7 +1,7 @@
 // The tray record: its fields, the tip's length limit, and its life in the notification area.
 #include <gtest/gtest.h>
 
-#include "browser/MessageRecorder.h"
+#include "support/MessageRecorder.h"
 #include "shell/TipText.h"
 #include "shell/TrayIcon.h"
 #include "resource.h"

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "BrowserEmulationKey.h"
+#include "support/BrowserEmulationKey.h"
 #include "shell/DocumentMode.h"
 
 namespace {
 
-using namespace apptest;
+using namespace testsupport;
 
 const wchar_t featureControlKey[] = L"Software\\Microsoft\\Internet Explorer\\Main\\FeatureControl";
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace apptest {
+namespace testsupport {
 
 // The value name the client declares its document mode under: this test program's file name.
 std::wstring OwnExecutableName();
@@ -38,4 +38,4 @@ public:
     ReadOnlyEmulationKey& operator=(const ReadOnlyEmulationKey&) = delete;
 };
 
-} // namespace apptest
+} // namespace testsupport

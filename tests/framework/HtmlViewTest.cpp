@@ -6,6 +6,7 @@
 
 #include "framework/HtmlView.h"
 #include "framework/OleSession.h"
+#include "support/ApartmentOfThisThread.h"
 #include "support/MessagePump.h"
 #include "support/ScriptedBrowserFactory.h"
 #include "support/RectComparison.h"
@@ -174,11 +175,7 @@ TEST_F(HtmlViewTest, WithoutAControlCreationFailsAndLeavesNoWindow)
     EXPECT_EQ(::GetWindow(parent.m_hWnd, GW_CHILD), nullptr);
 }
 
-HRESULT ApartmentOfThisThread(APTTYPE& type)
-{
-    APTTYPEQUALIFIER qualifier{};
-    return ::CoGetApartmentType(&type, &qualifier);
-}
+using testsupport::ApartmentOfThisThread;
 
 // OLE belongs to the application for its whole run: a view neither starts it (so nothing comes
 // to depend on a view having been made) nor ends it.

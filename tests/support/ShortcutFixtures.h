@@ -8,7 +8,7 @@
 
 #include "support/UserValueOverride.h"
 
-namespace apptest {
+namespace testsupport {
 
 // Points the current user's Desktop at `folder` while it lives; the previous setting returns.
 class DesktopRedirect : public testsupport::UserValueOverride {
@@ -40,4 +40,4 @@ bool FileExists(const std::wstring& path);
 // The target path stored in the shortcut file, empty when it cannot be read.
 std::wstring ShortcutTarget(const std::wstring& shortcutPath);
 
-} // namespace apptest
+} // namespace testsupport

@@ -1,10 +1,10 @@
-#include "ShortcutFixtures.h"
+#include "support/ShortcutFixtures.h"
 
 #include <shlobj.h>
 
 #include "framework/ComPtr.h"
 
-namespace apptest {
+namespace testsupport {
 
 bool CanCreateFileIn(const std::wstring& folder)
 {
@@ -50,4 +50,4 @@ std::wstring ShortcutTarget(const std::wstring& shortcutPath)
     return target;
 }
 
-} // namespace apptest
+} // namespace testsupport
