@@ -1,12 +1,12 @@
 // Where frame, caption and buttons stand for the default window and for a narrowed one.
 #include <gtest/gtest.h>
 
+#include "DefaultFrame.h"
 #include "game/CaptionGeometry.h"
 #include "support/RectComparison.h"
 
 namespace {
 
-constexpr FrameMeasures kFrame{24, 5, 5, 5};
 constexpr SIZE kButton{29, 18};
 constexpr SIZE kEditionSettings{39, 18};
 

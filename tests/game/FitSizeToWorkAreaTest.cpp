@@ -1,12 +1,11 @@
 // The page size follows the work area down and returns to its default when there is room again.
 #include <gtest/gtest.h>
 
+#include "DefaultFrame.h"
 #include "game/CaptionGeometry.h"
 #include "game/FitSizeToWorkArea.h"
 
 namespace {
-
-constexpr FrameMeasures kFrame{24, 5, 5, 5};
 
 struct FitStep {
     RECT workArea;

@@ -11,7 +11,7 @@
 namespace logintest {
 namespace {
 
-const wchar_t gameUrl[] = L"http://127.0.0.1:18417/ventmar-client/play?server=3&VantorClient=1";
+const wchar_t mixedCaseGameUrl[] = L"http://127.0.0.1:18417/ventmar-client/play?server=3&VantorClient=1";
 
 std::vector<HWND> OwnedWindows(HWND owner)
 {
@@ -28,7 +28,7 @@ TEST_F(LoginWindowTest, HandOverHidesTheLoginWindowsAndOpensTheGameOnTheFullAddr
 {
     login->PostMessage(UM_PAGE_READY);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 3000));
-    HandOver(gameUrl);
+    HandOver(mixedCaseGameUrl);
 
     EXPECT_TRUE(login->m_gameOpened);
     EXPECT_FALSE(login->IsWindowVisible());
@@ -42,14 +42,14 @@ TEST_F(LoginWindowTest, HandOverHidesTheLoginWindowsAndOpensTheGameOnTheFullAddr
     EXPECT_EQ(r.bottom - r.top, 687);
     ASSERT_EQ(browsers.created.size(), 2u);
     ASSERT_EQ(GamePage().navigations.size(), 1u);
-    EXPECT_EQ(GamePage().navigations[0].url, gameUrl);
+    EXPECT_EQ(GamePage().navigations[0].url, mixedCaseGameUrl);
     EXPECT_EQ(LoginPage().navigations.size(), 1u) << "the login page stays where it was";
     EXPECT_TRUE(testsupport::SaveScreenshot(r, L"screens\\game-window.png"));
 }
 
 TEST_F(LoginWindowTest, ALaterHandOverReusesTheGameWindow)
 {
-    HandOver(gameUrl);
+    HandOver(mixedCaseGameUrl);
     CGameDlg* first = login->m_gameWindow.get();
     login->SendMessage(UM_TOGGLE_VISIBLE);
     ASSERT_FALSE(first->IsWindowVisible());
@@ -73,7 +73,7 @@ constexpr DWORD wellPastTheReveal = 2000;
 
 TEST_F(LoginWindowTest, APageReadyAfterTheHandOverNeverShowsTheCompanion)
 {
-    HandOver(gameUrl);
+    HandOver(mixedCaseGameUrl);
     login->PostMessage(UM_PAGE_READY);
     testsupport::PumpFor(wellPastTheReveal);
     EXPECT_FALSE(Companion().IsWindowVisible());
@@ -86,7 +86,7 @@ TEST_F(LoginWindowTest, TheLoginPagesPopupsCloseAtTheHandOver)
     const auto answer = LoginPage().RaiseNewWindow3(L"http://127.0.0.1:18417/sign-in", clientUrl, NWMF_USERREQUESTED);
     testsupport::ScriptedBrowser& popupPage = *browsers.created.back().Get();
     const HWND popup = ::GetParent(popupPage.PageWindow());
-    HandOver(gameUrl);
+    HandOver(mixedCaseGameUrl);
     EXPECT_FALSE(::IsWindow(popup));
     EXPECT_FALSE(popupPage.HasSite());
 }
@@ -95,7 +95,7 @@ TEST_F(LoginWindowTest, AHandOverDropsThePendingReveal)
 {
     // The login page completes a document just before it hands over.
     login->PostMessage(UM_PAGE_READY);
-    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, gameUrl));
+    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, mixedCaseGameUrl));
     // A reveal tick already queued behind the hand-over.
     login->PostMessage(WM_TIMER, CVantorLoginDlg::revealTimer);
     testsupport::PumpFor(wellPastTheReveal);
@@ -119,7 +119,7 @@ TEST_F(LoginWindowTest, ARevealedPageHiddenByTheToggleStaysHidden)
 // the messages go to a copy of this test in a child process.
 TEST_F(LoginWindowTest, AHandOverWithoutAStringOfThisClientIsIgnored)
 {
-    const std::wstring neverPosted = gameUrl;
+    const std::wstring neverPosted = mixedCaseGameUrl;
     EXPECT_EXIT(
         {
             for (const WPARAM forged : {WPARAM{0}, reinterpret_cast<WPARAM>(&neverPosted)}) {
@@ -127,7 +127,7 @@ TEST_F(LoginWindowTest, AHandOverWithoutAStringOfThisClientIsIgnored)
             }
             testsupport::PumpFor(300);
             const bool ignored = !login->m_gameOpened && !login->m_gameWindow && login->IsWindowVisible() &&
-                                 neverPosted == gameUrl;
+                                 neverPosted == mixedCaseGameUrl;
             login->DestroyWindow();
             std::exit(ignored ? 0 : 1);
         },
@@ -136,7 +136,7 @@ TEST_F(LoginWindowTest, AHandOverWithoutAStringOfThisClientIsIgnored)
 
 TEST_F(LoginWindowTest, AHandOverStringIsTakenOnce)
 {
-    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, gameUrl));
+    ASSERT_TRUE(PostString(login->m_hWnd, UM_OPEN_GAME, mixedCaseGameUrl));
     const WPARAM taken = testsupport::QueuedWParam(login->m_hWnd, UM_OPEN_GAME);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return login->m_gameWindow != nullptr; }));
     EXPECT_EXIT(

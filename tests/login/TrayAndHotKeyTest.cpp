@@ -12,7 +12,7 @@ namespace {
 
 using testsupport::PumpUntil;
 
-const wchar_t gameUrl[] = L"http://127.0.0.1:18417/ventmar-client/play?vantorclient=1";
+const wchar_t handOverUrl[] = L"http://127.0.0.1:18417/ventmar-client/play?vantorclient=1";
 
 bool ToggleQueued(HWND hWnd)
 {
@@ -45,7 +45,7 @@ TEST_F(LoginWindowTest, AMinimizedLoginWindowIsBroughtBackNotHidden)
 
 TEST_F(LoginWindowTest, AfterTheHandOverTheToggleMovesOnlyTheGameWindow)
 {
-    HandOver(gameUrl);
+    HandOver(handOverUrl);
     CGameDlg& game = *login->m_gameWindow;
     login->SendMessage(UM_TOGGLE_VISIBLE);
     EXPECT_FALSE(game.IsWindowVisible());
@@ -149,7 +149,7 @@ TEST_F(LoginWindowTest, TheTrayTipReadsTheTitleOnlyOnceTheGamePageHasOne)
 {
     EXPECT_EQ(std::wstring(login->m_trayIcon.Record().szTip), L"Brinehold");
     EXPECT_TRUE(TrayIconShown(login->m_trayIcon));
-    HandOver(gameUrl);
+    HandOver(handOverUrl);
     EXPECT_EQ(std::wstring(login->m_trayIcon.Record().szTip), L"Brinehold");
     GamePage().RaiseTitleChange(L"Harbour watch, day 3");
     EXPECT_EQ(std::wstring(login->m_trayIcon.Record().szTip), L"Harbour watch, day 3");

@@ -13,7 +13,6 @@ using namespace translucenttest;
 using testsupport::MovePointerTo;
 using testsupport::PumpUntil;
 
-constexpr Gdiplus::ARGB gray = 0xFF808080;
 constexpr Gdiplus::ARGB normal = 0xFFFF0000;
 constexpr Gdiplus::ARGB disabled = 0xFF404040;
 constexpr Gdiplus::ARGB hover = 0xFF00FF00;

@@ -19,7 +19,6 @@ using testsupport::ScreenPixel;
 using testsupport::PumpFor;
 using testsupport::PumpUntil;
 
-constexpr Gdiplus::ARGB gray = 0xFF808080;
 constexpr COLORREF key = RGB(0, 255, 0);
 
 // A plain window of one colour that counts left presses and close requests, and stays open. A

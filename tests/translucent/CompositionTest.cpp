@@ -8,7 +8,6 @@ namespace {
 
 using namespace translucenttest;
 
-constexpr Gdiplus::ARGB gray = 0xFF808080;
 constexpr Gdiplus::ARGB white = 0xFFFFFFFF;
 constexpr Gdiplus::ARGB red = 0xFFFF0000;
 constexpr Gdiplus::ARGB blue = 0xFF0000FF;

@@ -13,7 +13,6 @@ namespace {
 using namespace translucenttest;
 using testsupport::ScreenPixels;
 
-constexpr Gdiplus::ARGB gray = 0xFF808080;
 constexpr RECT labelRect{100, 150, 160, 170};
 constexpr RECT overlapping{140, 140, 200, 180}; // reaches into the label's right part
 constexpr RECT farAway{300, 20, 380, 60};

@@ -16,6 +16,9 @@
 
 namespace translucenttest {
 
+// An opaque colour that no skin picture and no blend of one over black produces by chance.
+constexpr Gdiplus::ARGB gray = 0xFF808080;
+
 // A picture of one colour (0xAARRGGBB, straight alpha).
 SkinImage SolidImage(int width, int height, Gdiplus::ARGB colour);
 // State pictures of one size; a colour of 0 leaves its slot empty.
