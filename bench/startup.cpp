@@ -22,96 +22,36 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/KestrinApp.h"
-#include "browser/PrivateMessages.h"
 #include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "login/VantorLoginDlg.h"
 #include "shell/ClientPaths.h"
 #include "resource.h"
 #include "support/BenchFigures.h"
+#include "support/ChildProcess.h"
+#include "support/ClientWindows.h"
+#include "support/UnixProcess.h"
 
 namespace {
 
+using bench::Child;
+using bench::ExitClient;
+using bench::FindGameWindow;
+using bench::FindVisibleWindow;
+using bench::loginHeight;
+using bench::loginWidth;
 using bench::Median;
 using bench::NowMs;
 
-constexpr int loginWidth = 867;
-constexpr int loginHeight = 606;
 constexpr int runs = 15; // a median of many: the machine may be shared, and medians of 9 swung by 0.2
 constexpr DWORD idleMs = 10000;
 constexpr int idleRuns = 3;
-
-// A child process, ended and closed with the object.
-class Child {
-public:
-    explicit Child(std::wstring commandLine)
-    {
-        STARTUPINFOW startup{};
-        startup.cb = sizeof(startup);
-        m_started = NowMs();
-        ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                         &m_process);
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-    ~Child()
-    {
-        if (m_process.hProcess != nullptr) {
-            if (::WaitForSingleObject(m_process.hProcess, 15000) != WAIT_OBJECT_0) {
-                ::TerminateProcess(m_process.hProcess, 99);
-            }
-            ::CloseHandle(m_process.hThread);
-            ::CloseHandle(m_process.hProcess);
-        }
-    }
-    bool Running() const { return m_process.hProcess != nullptr; }
-    DWORD Id() const { return m_process.dwProcessId; }
-    HANDLE Handle() const { return m_process.hProcess; }
-    double Started() const { return m_started; }
-    bool WaitForExit() const { return ::WaitForSingleObject(m_process.hProcess, 15000) == WAIT_OBJECT_0; }
-
-private:
-    PROCESS_INFORMATION m_process{};
-    double m_started = 0;
-};
-
-struct WindowSearch {
-    DWORD processId;
-    int width;
-    int height;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hWnd, &owner);
-    RECT r{};
-    ::GetWindowRect(hWnd, &r);
-    if (owner == search->processId && ::IsWindowVisible(hWnd) &&
-        (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 && r.right - r.left == search->width &&
-        r.bottom - r.top == search->height) {
-        search->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND FindVisibleWindow(DWORD processId, int width, int height)
-{
-    WindowSearch search{processId, width, height, nullptr};
-    ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // Whether the window's picture has reached the screen: some pixel inside it is no longer the
 // black of the empty X root.
@@ -143,75 +83,6 @@ double TimeToFirstFrame(const Child& child, HWND& window)
     return -1;
 }
 
-std::string ReadUnixFile(const std::wstring& path)
-{
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return {};
-    }
-    std::string text(4096, '\0');
-    DWORD read = 0;
-    ::ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
-    ::CloseHandle(file);
-    text.resize(read);
-    return text;
-}
-
-// The Unix process behind a child: the one whose command line starts with `program` (as wine
-// started it, a Windows path) followed by `argument` when one is given. 0 when none is found.
-int UnixProcessOf(const std::wstring& program, const std::wstring& argument)
-{
-    WIN32_FIND_DATAW entry{};
-    HANDLE search = ::FindFirstFileW(L"Z:\\proc\\*", &entry);
-    if (search == INVALID_HANDLE_VALUE) {
-        return 0;
-    }
-    int found = 0;
-    do {
-        const int pid = _wtoi(entry.cFileName);
-        if (pid <= 0) {
-            continue;
-        }
-        const std::string line = ReadUnixFile(L"Z:\\proc\\" + std::wstring(entry.cFileName) + L"\\cmdline");
-        std::wstring expected = program + L'\0' + argument;
-        if (!argument.empty()) {
-            expected += L'\0';
-        }
-        if (std::wstring(line.begin(), line.end()).rfind(expected, 0) == 0) {
-            found = pid;
-        }
-    } while (found == 0 && ::FindNextFileW(search, &entry));
-    ::FindClose(search);
-    return found;
-}
-
-// User and system time of a Unix process so far, in milliseconds (clock ticks of 10 ms).
-double UnixCpuMs(int pid)
-{
-    const std::string stat = ReadUnixFile(L"Z:\\proc\\" + std::to_wstring(pid) + L"\\stat");
-    const auto end = stat.rfind(')');
-    if (end == std::string::npos) {
-        return -1;
-    }
-    std::istringstream fields(stat.substr(end + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 0; i < 13 && fields >> field; ++i) {
-        if (i == 11 || i == 12) { // utime, stime
-            ticks += std::stod(field);
-        }
-    }
-    return ticks * 10;
-}
-
-double IdleCpuMs(int pid)
-{
-    const double before = UnixCpuMs(pid);
-    ::Sleep(idleMs);
-    return UnixCpuMs(pid) - before;
-}
-
 double PrivateMiB(HANDLE process)
 {
     PROCESS_MEMORY_COUNTERS_EX memory{};
@@ -219,16 +90,6 @@ double PrivateMiB(HANDLE process)
     ::GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
     return static_cast<double>(memory.PagefileUsage) / 1048576;
 }
-
-std::wstring DefaultClientPath()
-{
-    std::wstring path = ExecutablePath();
-    path.resize(path.rfind(L'\\'));     // bench folder
-    path.resize(path.rfind(L'\\') + 1); // build folder
-    return path + L"VantorClient.exe";
-}
-
-void ExitClient(HWND login) { ::PostMessageW(login, WM_COMMAND, ID_TRAY_EXIT, 0); }
 
 // ---- minimal mode: one layered window of the login window's size, presented once ------------
 // With `animate`, it then presents the loading label's rectangle every 200 ms, as a dirty
@@ -300,44 +161,6 @@ private:
     POINT m_origin{};
     GdiObject<HBITMAP> m_surface;
 };
-
-// ---- hand-over mode: the real start-up in this process, then the game window ------------------
-int RunHandOver()
-{
-    CKestrinApp app;
-    if (!app.InitInstance()) {
-        return 2;
-    }
-    PostString(app.loginDialog->m_hWnd, UM_OPEN_GAME, app.clientUrl + L"?" + g_profile.clientMarker);
-    return app.Run();
-}
-
-struct GameSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK MatchGameWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<GameSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hWnd, &owner);
-    const auto exStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE));
-    if (owner == search->processId && ::IsWindowVisible(hWnd) && (exStyle & WS_EX_APPWINDOW) != 0 &&
-        (exStyle & WS_EX_LAYERED) == 0) {
-        search->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The game window: the visible, not layered window with its own taskbar button.
-HWND FindGameWindow(DWORD processId)
-{
-    GameSearch search{processId, nullptr};
-    ::EnumWindows(&MatchGameWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
 
 // ---- breakdown mode: the real start-up in this process, every step timestamped ----------------
 // Steps are seen from outside the client's code: the application's virtual steps, and the login
@@ -559,7 +382,7 @@ double ChildIdleCpu(const std::wstring& program, const std::wstring& argument, F
         return -1;
     }
     ::Sleep(5000); // start-up settles, the hand-over's page requests included
-    const double cpu = IdleCpuMs(UnixProcessOf(program, argument));
+    const double cpu = bench::CpuMsWhileSleeping(bench::UnixProcessOf(program, argument), idleMs);
     end(window);
     return cpu;
 }
@@ -596,12 +419,12 @@ int wmain(int argc, wchar_t** argv)
         return MinimalWindow(mode == L"--minimal-animate").Run();
     }
     if (mode == L"--handover") {
-        return RunHandOver();
+        return bench::RunHandOver();
     }
     if (mode == L"--breakdown" && argc > 2) {
         return RunBreakdown(argv[2]);
     }
-    const std::wstring client = argc > 1 ? mode : DefaultClientPath();
+    const std::wstring client = argc > 1 ? mode : bench::BuiltClient();
     // The table goes into the docs: name the client by its place in the build tree, not on this machine.
     std::printf("client: %ls\n", argc > 1 ? client.c_str() : L"VantorClient.exe of this build tree");
     wchar_t temp[MAX_PATH] = {};
