@@ -18,7 +18,8 @@ std::vector<double> TimeEach(int count, const std::function<void()>& work);
 
 // One row of the table: `figure` beside `floor`, both in `unit` and both measured in this run.
 // `target` is how bench/run judges the row: "x1.3" (figure at most 1.3 times the floor),
-// "<=10" (figure at most 10, whatever the floor) or "=" (figure equal to the floor).
+// "<=10" (figure at most 10, whatever the floor), "+10" (figure at most 10 above the floor) or "="
+// (figure equal to the floor).
 void PrintRow(const char* name, double figure, const char* floorName, double floor, const char* unit,
               const char* target);
 
