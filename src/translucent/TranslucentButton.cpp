@@ -9,7 +9,6 @@ IMPLEMENT_DYNAMIC(CTranslucentButton, CTranslucentWnd)
 
 BEGIN_MESSAGE_MAP(CTranslucentButton, CTranslucentWnd)
     ON_WM_MOUSEMOVE()
-    ON_WM_MOUSEHOVER()
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -53,19 +52,18 @@ void CTranslucentButton::RefreshImage()
     }
 }
 
+// The first move over the button shows its hover picture, and only the leave is tracked, at the
+// system's hover time: where the tracking polls in the client's thread (wine), a tracked hover of
+// 1 ms kept it polling every few milliseconds for as long as the pointer rested on the button.
 void CTranslucentButton::OnMouseMove(UINT, POINT)
 {
     if (!m_tracking) {
-        TRACKMOUSEEVENT request{sizeof(request), TME_HOVER | TME_LEAVE, m_hWnd, 1};
+        TRACKMOUSEEVENT request{sizeof(request), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
         m_tracking = _TrackMouseEvent(&request) != FALSE;
+        m_hover = true;
+        RefreshImage();
     }
     Default();
-}
-
-void CTranslucentButton::OnMouseHover(UINT, POINT)
-{
-    m_hover = true;
-    RefreshImage();
 }
 
 void CTranslucentButton::OnMouseLeave()

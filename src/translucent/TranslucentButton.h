@@ -17,7 +17,6 @@ public:
 
 protected:
     void OnMouseMove(UINT flags, POINT point);
-    void OnMouseHover(UINT flags, POINT point);
     void OnMouseLeave();
     void OnLButtonDown(UINT flags, POINT point);
     void OnLButtonUp(UINT flags, POINT point);
