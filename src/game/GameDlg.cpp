@@ -14,6 +14,7 @@
 
 IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)
 
+
 BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_WM_CLOSE()
     ON_WM_SHOWWINDOW()
@@ -22,6 +23,8 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_MESSAGE(UM_TITLE_CHANGED, OnTitleChanged)
     ON_MESSAGE(audioDevicesChanged, OnAudioDevicesChanged)
     ON_MESSAGE(WM_ENDSESSION, OnEndSession)
+    ON_MESSAGE(WM_NOTIFY, OnNotify)
+    ON_MESSAGE(tipGone, OnTipGone)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
@@ -142,9 +145,16 @@ void CGameDlg::RelayToolTip(MSG* msg)
 {
     // Moves over the browser's windows carry that window's coordinates, not the caption's.
     if (msg->hwnd != m_hWnd) {
+        m_tipPointer.reset();
         return;
     }
     const POINT p{LOWORD(msg->lParam), HIWORD(msg->lParam)};
+    // The system repeats a move where the pointer rests whenever a window appears or goes near
+    // it, the tip's own included: only a real move may bring the tip back.
+    if (m_tipPointer && m_tipPointer->x == p.x && m_tipPointer->y == p.y) {
+        return;
+    }
+    m_tipPointer = p;
     const std::optional<CaptionButton> button = m_caption.ButtonAt(p);
     if (!button) {
         return;
@@ -214,12 +224,35 @@ LRESULT CGameDlg::OnTitleChanged(WPARAM wParam, LPARAM)
     return 0;
 }
 
+// A tooltip watches the pointer on a timer for as long as the pointer rests on its tool, even
+// after the tip has gone. Told then that the pointer is on none of its tools (a move over its own
+// window, which is no tool), it stops; the next real move over a button starts it again.
+LRESULT CGameDlg::OnNotify(WPARAM, LPARAM lParam)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header->hwndFrom == m_toolTip.m_hWnd && header->code == TTN_POP) {
+        PostMessage(tipGone);
+    }
+    return Default();
+}
+
+LRESULT CGameDlg::OnTipGone(WPARAM, LPARAM)
+{
+    if (!m_toolTip.IsWindowVisible()) {
+        MSG offEveryTool{m_toolTip.m_hWnd, WM_MOUSEMOVE, 0, 0, static_cast<DWORD>(::GetMessageTime()), {}};
+        m_toolTip.RelayEvent(&offEveryTool);
+    }
+    return 0;
+}
+
 void CGameDlg::OnMouseMove(UINT, POINT p)
 {
-    WindowDC dc(m_hWnd, true);
-    if (dc) {
-        Gdiplus::Graphics graphics(dc.Get());
-        m_caption.DrawHoverFrames(graphics, WindowWidth(), p);
+    if (!m_caption.ShowsHoverFrames(p)) {
+        WindowDC dc(m_hWnd, true);
+        if (dc) {
+            Gdiplus::Graphics graphics(dc.Get());
+            m_caption.DrawHoverFrames(graphics, WindowWidth(), p);
+        }
     }
     Default();
 }

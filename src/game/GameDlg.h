@@ -18,6 +18,9 @@ class CGameDlg : public CDialogEx {
 public:
     // Posted when an output device arrives or another one becomes the default.
     static constexpr UINT audioDevicesChanged = WM_APP + 1;
+    // Posted once the tooltip has hidden its tip: the tooltip is not changed inside its own
+    // notification.
+    static constexpr UINT tipGone = WM_APP + 2;
 
     // Loads every picture: the profile must be final and GDI+ running.
     CGameDlg();
@@ -50,6 +53,8 @@ protected:
     LRESULT OnTitleChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnAudioDevicesChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM ending, LPARAM lParam);
+    LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTipGone(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT flags, POINT p);
     void OnLButtonDblClk(UINT flags, POINT p);
     void OnMouseMove(UINT flags, POINT p);
@@ -67,6 +72,7 @@ private:
     SkinnedCaption m_caption;
     std::wstring m_title;
     CToolTipCtrl m_toolTip;
+    std::optional<POINT> m_tipPointer; // the last move over this window that reached RelayToolTip
     GameSound m_sound;
     std::optional<AudioDeviceWatch> m_deviceWatch; // while the window exists
 };

@@ -77,15 +77,34 @@ void SkinnedCaption::DrawCaptionButton(Gdiplus::Graphics& graphics, int windowWi
     const RECT rect = CaptionButtonRect(windowWidth, OffsetOf(button), SIZE{WidthOf(picture), HeightOf(picture)});
     DrawAt(graphics, picture, rect.left, rect.top);
     m_buttonRects[button] = rect;
+    m_shownFrames[button] = frame;
 }
 
 void SkinnedCaption::DrawHoverFrames(Gdiplus::Graphics& graphics, int windowWidth, POINT pointer)
 {
     for (int b = 0; b < CaptionButtonCount; ++b) {
         const auto button = static_cast<CaptionButton>(b);
-        DrawCaptionButton(graphics, windowWidth, button,
-                          ::PtInRect(&m_buttonRects[button], pointer) ? FrameHover : FrameNormal);
+        const ButtonFrame frame = HoverFrame(button, pointer);
+        if (frame != m_shownFrames[button]) {
+            DrawCaptionButton(graphics, windowWidth, button, frame);
+        }
     }
+}
+
+bool SkinnedCaption::ShowsHoverFrames(POINT pointer) const
+{
+    for (int b = 0; b < CaptionButtonCount; ++b) {
+        const auto button = static_cast<CaptionButton>(b);
+        if (HoverFrame(button, pointer) != m_shownFrames[button]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+ButtonFrame SkinnedCaption::HoverFrame(CaptionButton button, POINT pointer) const
+{
+    return ::PtInRect(&m_buttonRects[button], pointer) ? FrameHover : FrameNormal;
 }
 
 void SkinnedCaption::DrawCaptionTitle(Gdiplus::Graphics& graphics, const std::wstring& title)
