@@ -7,7 +7,9 @@
 #include "support/SyntheticInput.h"
 #include "edition/EditionProfile.h"
 #include "resource.h"
+#include "support/MessageCount.h"
 #include "support/MessagePump.h"
+#include "support/ScreenPixels.h"
 
 namespace {
 
@@ -195,6 +197,40 @@ TEST_F(CaptionMouseTest, EachButtonShowsItsOwnTooltip)
         EXPECT_EQ(game->ToolTip().GetText(game.get()), tip.text);
     }
     EXPECT_EQ(game->ToolTip().GetToolCount(), 1);
+}
+
+// A pointer resting on a button after its tip has come and gone: the tooltip stops watching it,
+// and the moves the system repeats where it rests (as a window appears or goes near it) bring
+// no tip back and, once the glyph shows its hover frame again after the tip's repaint, draw
+// nothing.
+TEST_F(CaptionMouseTest, RestingPointerCostsNothingOnceTheTipHasGone)
+{
+    constexpr COLORREF marker = RGB(255, 0, 255);
+    for (const CaptionButton button : {CaptionHide, CaptionSettings}) {
+        SCOPED_TRACE(testing::Message() << "button " << button);
+        SendPointerTo(CentreOf(button));
+        ASSERT_TRUE(PumpUntil([&] { return !ShownTip().empty(); }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return ShownTip().empty(); }, 3000));
+        const RECT& glyph = game->Caption().ButtonRect(button);
+        const POINT at{(glyph.left + glyph.right) / 2, (glyph.top + glyph.bottom) / 2};
+        const auto repeatMove = [&] {
+            game->PostMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            PumpFor(100);
+        };
+        repeatMove();
+        EXPECT_EQ(ShownFrame(button), 1);
+        HDC dc = ::GetWindowDC(gameHandle);
+        ::SetPixel(dc, at.x, at.y, marker); // any drawing of the glyph covers it
+        ::ReleaseDC(gameHandle, dc);
+
+        const MessageCount tooltipTicks(game->ToolTip().m_hWnd, WM_TIMER);
+        for (int i = 0; i < 3; ++i) {
+            repeatMove();
+        }
+        EXPECT_EQ(tooltipTicks.Count(), 0);
+        EXPECT_EQ(ScreenPixel(CentreOf(button)), marker);
+        EXPECT_EQ(ShownTip(), L"");
+    }
 }
 
 TEST_F(CaptionMouseTest, EditionSettingsButtonIsHitOnItsWiderPart)

@@ -4,6 +4,7 @@
 
 #include "TranslucentProbes.h"
 #include "resource.h"
+#include "support/MessageCount.h"
 #include "support/MessagePump.h"
 #include "support/SyntheticInput.h"
 
@@ -173,6 +174,22 @@ TEST_F(ButtonTest, RestingPointerHoversAndLeavingRestoresWithOneCompositionEach)
     // Tracking is asked for again on the next move over the button.
     Hover();
     EXPECT_EQ(Dialog().requests, 3);
+}
+
+// Resting on a hovered button, the pointer is looked for no more often than once per hover
+// time, and nothing is composed: where the leave's tracking polls in the client's thread, a
+// 1 ms hover kept it asking every few milliseconds.
+TEST_F(ButtonTest, RestingPointerIsLookedForAtMostOncePerHoverTime)
+{
+    Open({normal, 0, hover, pressed, 0});
+    Hover();
+    UINT hoverMs = 0;
+    ::SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &hoverMs, 0);
+    ASSERT_GT(hoverMs, 0u);
+    const testsupport::MessageCount hitTests(Button().m_hWnd, WM_NCHITTEST);
+    testsupport::PumpFor(1000);
+    EXPECT_LE(hitTests.Count(), static_cast<int>(1000 / hoverMs) + 2);
+    EXPECT_EQ(Dialog().requests, 1);
 }
 
 TEST_F(ButtonTest, HoverWithoutAHoverPictureComposesNothing)
