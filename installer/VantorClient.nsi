@@ -55,6 +55,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include FileFunc.nsh
 !include "ClientRunning.nsh"
 !include "DesktopShortcut.nsh"
+!include "UninstallerRemoval.nsh"
 
 !define MUI_ICON "${RES}/VantorClient.ico"
 !define MUI_UNICON "${RES}/VantorClient.ico"
@@ -92,6 +93,10 @@ Function .onInit
 FunctionEnd
 
 Function un.onInit
+  ; `_?=` may end in a backslash: the comparisons with this folder need it without.
+  !insertmacro FolderOf "$INSTDIR"
+  StrCpy $INSTDIR $R0
+  !insertmacro FinishAfterUninstall
   !insertmacro RefuseWhileClientRuns "$(ClientRunningUninstall)"
 FunctionEnd
 
@@ -109,12 +114,32 @@ Function WriteUninstallEntry
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${CLIENT_FILE},0"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  ; Both in place: the commands' exit codes are the uninstaller's results, and no copy of it is
+  ; left in the temporary folder (see UninstallerRemoval.nsh).
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" _?=$INSTDIR'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+FunctionEnd
+
+; Leaves 1 in $R0 when the entry in the list of programs is this folder's, or there is none: an
+; uninstaller left in an older install folder must not remove a newer install's.
+Function un.RegisteredHere
+  ReadRegStr $R1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $R2 HKCU "${UNINSTALL_KEY}" "UninstallString"
+  StrCpy $R3 '"$INSTDIR\${UNINSTALLER}"'
+  StrLen $R4 $R3
+  StrCpy $R2 $R2 $R4 ; the command's program, as this folder's would be written
+  ${If} $R1 != ""
+    !insertmacro SameFolder "$R1" "$INSTDIR"
+  ${ElseIf} $R2 == ""
+  ${OrIf} $R2 == $R3
+    StrCpy $R0 1
+  ${Else}
+    StrCpy $R0 0
+  ${EndIf}
 FunctionEnd
 
 Section Uninstall
@@ -126,11 +151,15 @@ Section Uninstall
     SetErrorLevel 2
     Abort
   ${EndIf}
-  Delete "$INSTDIR\${UNINSTALLER}"
+  Call un.RemoveUninstaller
   ; Only the folder: whatever else the user keeps there stays.
   RMDir "$INSTDIR"
-  Delete "${START_MENU_SHORTCUT}"
+  ; Only what leads to this folder's client.
+  !insertmacro DeleteShortcutTo "${START_MENU_SHORTCUT}" "$INSTDIR\${CLIENT_FILE}"
   !insertmacro DeleteShortcutTo "${DESKTOP_SHORTCUT}" "$INSTDIR\${CLIENT_FILE}"
-  DeleteRegValue HKCU "${BROWSER_EMULATION_KEY}" "${CLIENT_FILE}"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  Call un.RegisteredHere
+  ${If} $R0 = 1
+    DeleteRegValue HKCU "${BROWSER_EMULATION_KEY}" "${CLIENT_FILE}"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd
