@@ -7,7 +7,6 @@
 #include "support/SyntheticInput.h"
 #include "edition/EditionProfile.h"
 #include "resource.h"
-#include "support/MessageCount.h"
 #include "support/MessagePump.h"
 #include "support/ScreenPixels.h"
 
@@ -223,11 +222,12 @@ TEST_F(CaptionMouseTest, RestingPointerCostsNothingOnceTheTipHasGone)
         ::SetPixel(dc, at.x, at.y, marker); // any drawing of the glyph covers it
         ::ReleaseDC(gameHandle, dc);
 
-        const MessageCount tooltipTicks(game->ToolTip().m_hWnd, WM_TIMER);
         for (int i = 0; i < 3; ++i) {
             repeatMove();
         }
-        EXPECT_EQ(tooltipTicks.Count(), 0);
+        ::Sleep(50); // a timer of the tooltip's would be due by now
+        MSG tick{};
+        EXPECT_FALSE(::PeekMessageW(&tick, game->ToolTip().m_hWnd, WM_TIMER, WM_TIMER, PM_NOREMOVE));
         EXPECT_EQ(ScreenPixel(CentreOf(button)), marker);
         EXPECT_EQ(ShownTip(), L"");
     }

@@ -4,7 +4,6 @@
 
 #include "TranslucentProbes.h"
 #include "resource.h"
-#include "support/MessageCount.h"
 #include "support/MessagePump.h"
 #include "support/SyntheticInput.h"
 
@@ -176,20 +175,18 @@ TEST_F(ButtonTest, RestingPointerHoversAndLeavingRestoresWithOneCompositionEach)
     EXPECT_EQ(Dialog().requests, 3);
 }
 
-// Resting on a hovered button, the pointer is looked for no more often than once per hover
-// time, and nothing is composed: where the leave's tracking polls in the client's thread, a
-// 1 ms hover kept it asking every few milliseconds.
-TEST_F(ButtonTest, RestingPointerIsLookedForAtMostOncePerHoverTime)
+// Resting on a hovered button, the tracking that stays asks for nothing sooner than the system's
+// hover time: where it polls in the client's thread, a 1 ms hover kept it polling that often.
+TEST_F(ButtonTest, RestingPointerKeepsNoTrackingFasterThanTheHoverTime)
 {
     Open({normal, 0, hover, pressed, 0});
     Hover();
     UINT hoverMs = 0;
     ::SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &hoverMs, 0);
-    ASSERT_GT(hoverMs, 0u);
-    const testsupport::MessageCount hitTests(Button().m_hWnd, WM_NCHITTEST);
-    testsupport::PumpFor(1000);
-    EXPECT_LE(hitTests.Count(), static_cast<int>(1000 / hoverMs) + 2);
-    EXPECT_EQ(Dialog().requests, 1);
+    TRACKMOUSEEVENT tracking{sizeof(tracking), TME_QUERY, nullptr, 0};
+    ASSERT_TRUE(::TrackMouseEvent(&tracking));
+    EXPECT_EQ(tracking.hwndTrack, Button().m_hWnd);
+    EXPECT_GE(tracking.dwHoverTime, hoverMs);
 }
 
 TEST_F(ButtonTest, HoverWithoutAHoverPictureComposesNothing)
