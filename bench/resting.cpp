@@ -30,7 +30,7 @@ namespace {
 
 constexpr unsigned periodMs = 10000;
 constexpr DWORD settleMs = 2000;
-constexpr int turns = 3;
+constexpr int turns = 5; // the animating login window alone swings by tens of milliseconds a turn
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
