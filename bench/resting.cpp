@@ -21,6 +21,7 @@
 #include "framework/GdiplusSession.h"
 #include "game/CaptionButtonPicture.h"
 #include "game/CaptionGeometry.h"
+#include "shell/ClientPaths.h"
 #include "support/BenchFigures.h"
 #include "support/ChildProcess.h"
 #include "support/ClientWindows.h"
@@ -119,7 +120,7 @@ int wmain(int argc, wchar_t** argv)
     std::printf("client: %ls\n", client.c_str());
     std::printf("caption button (hand-over mode of this program):\n");
     PrintRow("CPU over 10 s, pointer resting on the game window caption's hide glyph",
-             RestingAndAway(bench::ThisProgram(), L"--handover", &bench::FindGameWindow, &HideGlyph));
+             RestingAndAway(ExecutablePath(), L"--handover", &bench::FindGameWindow, &HideGlyph));
     std::printf("login sign:\n");
     const auto login = [](DWORD id) { return bench::FindVisibleWindow(id, bench::loginWidth, bench::loginHeight); };
     PrintRow("CPU over 10 s, pointer resting on a login sign, login window animating",
