@@ -3,6 +3,8 @@
 # copy of the test run's prefix with its own HOME under $run_dir, a started wineserver, `$wine`,
 # and the helpers below. A suite that sets its own EXIT trap calls stop_wine_suite from it.
 : "${DISPLAY:?run through scripts/test}" "${VANTOR_WINE_TEMPLATE:?run through scripts/test}"
+# Suites that go side by side (scripts/test runs two at a time) each get an X server of their own.
+[ "${VANTOR_X_PER_RUN:-}" = 1 ] && . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-x"
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantor-$suite.XXXXXX")
 export WINEPREFIX=$run_dir/prefix HOME=$run_dir/home
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env"
