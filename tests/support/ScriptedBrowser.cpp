@@ -301,6 +301,35 @@ HRESULT ScriptedBrowser::RaiseDocumentComplete(const std::wstring& url)
     return Fire(DISPID_DOCUMENTCOMPLETE, arguments);
 }
 
+VARIANT ScriptedBrowser::FrameArgument(IDispatch* frame)
+{
+    VARIANT browser;
+    ::VariantInit(&browser);
+    V_VT(&browser) = VT_DISPATCH;
+    V_DISPATCH(&browser) = frame != nullptr ? frame : static_cast<IWebBrowser2*>(this);
+    return browser;
+}
+
+bool ScriptedBrowser::RaiseNavigateError(const std::wstring& url, LONG status, IDispatch* frame)
+{
+    ComVariant urlValue = ComVariant::String(url.c_str());
+    ComVariant frameName = ComVariant::String(L"");
+    ComVariant statusValue = ComVariant::Long(status);
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    std::vector<VARIANT> arguments{BoolReferenceTo(cancel), ReferenceTo(*statusValue.Get()),
+                                   ReferenceTo(*frameName.Get()), ReferenceTo(*urlValue.Get()),
+                                   FrameArgument(frame)};
+    Fire(DISPID_NAVIGATEERROR, arguments);
+    return cancel != VARIANT_FALSE;
+}
+
+HRESULT ScriptedBrowser::RaiseNavigateComplete2(const std::wstring& url, IDispatch* frame)
+{
+    ComVariant urlValue = ComVariant::String(url.c_str());
+    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), FrameArgument(frame)};
+    return Fire(DISPID_NAVIGATECOMPLETE2, arguments);
+}
+
 HRESULT ScriptedBrowser::RaiseTitleChange(const std::wstring& text)
 {
     ComVariant textValue = ComVariant::String(text.c_str());
