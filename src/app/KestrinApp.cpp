@@ -35,7 +35,7 @@ void CKestrinApp::ApplyEditionOverrides()
     p.hotKeyTakenText = L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.";
     p.viewFontFace = L"Tahoma";
     p.offlineTitleText = L"Không thể kết nối tới máy chủ trò chơi";
-    p.offlineHintText = L"Máy chủ có thể đang bảo trì hoặc mạng đã bị ngắt. Trò chơi sẽ tự động thử lại.";
+    p.offlineHintText = L"Máy chủ có thể đang bảo trì hoặc mạng bị ngắt. Sẽ tự động thử lại.";
     p.offlineServerText = L"Máy chủ: ";
     p.offlineNextTryText = L"Tự động thử lại lúc ";
     p.offlineTryingText = L"Đang kết nối lại…";

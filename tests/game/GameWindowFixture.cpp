@@ -1,5 +1,7 @@
 #include "GameWindowFixture.h"
 
+#include "app/KestrinApp.h"
+
 #include "edition/EditionProfile.h"
 #include "edition/SkinImages.h"
 #include "framework/GdiObject.h"
@@ -125,5 +127,13 @@ int GameWindowTest::ShownFrame(CaptionButton button) const
     }
     return -1;
 }
+
+RegionalEdition::RegionalEdition()
+{
+    CKestrinApp edition; // registered only while it applies its overrides
+    edition.ApplyEditionOverrides();
+}
+
+RegionalEdition::~RegionalEdition() { g_profile = EditionProfile{}; }
 
 } // namespace gametest
