@@ -6,6 +6,7 @@
 #include "browser/LoginHtmlCtrl.h"
 #include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
+#include "support/Screenshot.h"
 
 namespace logintest {
 namespace {
@@ -37,6 +38,10 @@ TEST_F(LoginOfflineTest, TheViewTakesThePageAreaAndIsRevealedAsAPageIs)
     login->LoginBrowser().GetWindowRect(&page);
     view.GetWindowRect(&shown);
     EXPECT_TRUE(::EqualRect(&page, &shown));
+    testsupport::PumpFor(300); // the companion reaches the screen a moment after it is shown
+    RECT window{};
+    login->GetWindowRect(&window);
+    EXPECT_TRUE(testsupport::SaveScreenshot(window, L"screens\\offline-login-default.png"));
 }
 
 TEST_F(LoginOfflineTest, NoTriesWhileTheLoginWindowIsHidden)
