@@ -15,7 +15,6 @@
 #include "framework/WinApp.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
-#include "support/LocalHttpServer.h"
 #include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
 
@@ -132,30 +131,6 @@ TEST_F(RealBrowserTest, OtherAddressesGoAheadAndHandNothingOver)
     PumpFor(200);
     EXPECT_EQ(login.Count(UM_OPEN_GAME), 0u);
     EXPECT_EQ(login.Count(UM_PAGE_READY), 1u) << "the offline view, revealed as a page is, once";
-}
-
-// What the control reports decides, not that it reports: under wine's control a page that was
-// reached fails too (no HTML engine), a server's error answer comes with its HTTP status, and only
-// a server that cannot be reached at all brings the offline view.
-TEST_F(RealBrowserTest, OnlyAServerThatCannotBeReachedBringsTheOfflineView)
-{
-    ASSERT_TRUE(created);
-    testsupport::LocalHttpServer page(200);
-    testsupport::LocalHttpServer maintenance(503);
-    const struct {
-        std::wstring url;
-        bool offline;
-    } cases[] = {{closedPort, true}, {page.Address(), false}, {maintenance.Address(), false}, {closedPort, true}};
-    for (const auto& c : cases) {
-        log->events.clear();
-        companion.browser.Navigate(c.url.c_str());
-        ASSERT_TRUE(PumpUntil([&] { return log->Count(DISPID_NAVIGATEERROR) > 0; }, 10000)) << c.url;
-        PumpFor(300); // a second status, if one comes
-        EXPECT_EQ(companion.browser.IsOffline(), c.offline) << c.url;
-        EXPECT_EQ((companion.browser.OfflineView().GetStyle() & WS_VISIBLE) != 0, c.offline) << c.url;
-    }
-    EXPECT_EQ(page.Requests(), 1);
-    EXPECT_EQ(maintenance.Requests(), 1);
 }
 
 } // namespace

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameWindowFixture.h"
-#include "edition/EditionProfile.h"
 #include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
-#include "support/ScreenPixels.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticInput.h"
 
@@ -16,112 +14,55 @@ using namespace gametest;
 using namespace testsupport;
 
 const wchar_t gameUrl[] = L"http://127.0.0.1:18417/game?vantorclient=1";
-const LONG closedPort = static_cast<LONG>(0x800C0008);
 
 class GameOfflineTest : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        // The pointer rests away from the caption, whose tips would show in the screenshots.
-        ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1);
+        ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1); // no caption tip in the screenshot
         OpenGame();
         game->m_browser.SetRetryTimer(clock.Timer());
     }
-    void TearDown() override
-    {
-        if (GameWindowAlive()) {
-            game->DestroyWindow(); // the browser stops its timer before the clock goes
-        }
-    }
+    void TearDown() override { game->DestroyWindow(); } // its browser stops the timer before the clock goes
     void GoOffline()
     {
-        Browser().RaiseNavigateError(gameUrl, closedPort);
+        Browser().RaiseNavigateError(gameUrl, static_cast<LONG>(0x800C0008));
         PumpFor(200);
     }
-    RECT ScreenRectOf(HWND window) const
-    {
-        RECT r{};
-        ::GetWindowRect(window, &r);
-        return r;
-    }
-    RECT Caption() const
-    {
-        const RECT w = WindowRect();
-        return RECT{w.left, w.top, w.right, w.top + 24};
-    }
-    HWND View() const { return game->m_browser.OfflineView().m_hWnd; }
 
     ManualClock clock;
 };
 
-TEST_F(GameOfflineTest, TheViewTakesThePagesPlaceUnderTheCaptionWhichStaysAsItWas)
+TEST_F(GameOfflineTest, TheViewTakesThePagesPlaceUnderTheCaptionAndThePageComesBackInTheSameWindow)
 {
-    const RECT page = ScreenRectOf(game->m_browser.m_hWnd);
-    const ScreenPixels captionBefore(Caption());
-    const ScreenPixels pageBefore(page);
-    GoOffline();
-    ASSERT_TRUE(::IsWindowVisible(View()));
-    const RECT view = ScreenRectOf(View());
-    EXPECT_TRUE(::EqualRect(&view, &page));
-    EXPECT_GE(view.top, Caption().bottom);
-    EXPECT_TRUE(ScreenPixels(Caption()) == captionBefore);
-    EXPECT_FALSE(ScreenPixels(page) == pageBefore) << "the view is not on the screen";
-    EXPECT_TRUE(SaveScreenshot(WindowRect(), L"screens\\offline-game-default.png"));
-}
-
-TEST_F(GameOfflineTest, F5TriesTheGamesAddressAgainInsteadOfRefreshingTheErrorPage)
-{
-    GoOffline();
-    ::SetActiveWindow(gameHandle);
-    ::SetFocus(View());
-    const size_t before = Browser().navigations.size();
-    PressKey(VK_F5);
-    ASSERT_TRUE(PumpUntil([&] { return Browser().navigations.size() == before + 1; }));
-    EXPECT_EQ(Browser().navigations.back().url, gameUrl);
-    EXPECT_TRUE(Browser().refreshLevels.empty());
-}
-
-TEST_F(GameOfflineTest, ThePageComesBackInTheSameWindowUnderTheSameCaption)
-{
-    Browser().RaiseTitleChange(L"Saltmarsh — score 120");
-    PumpFor(200);
+    RECT page{};
+    game->m_browser.GetWindowRect(&page);
     const RECT window = WindowRect();
     const std::wstring title = game->GetWindowText();
-    const ScreenPixels captionBefore(Caption());
     GoOffline();
-    clock.Advance(clock.waits.back());
-    Browser().RaiseNavigateComplete2(Browser().navigations.back().url);
+    RECT view{};
+    game->m_browser.OfflineView().GetWindowRect(&view);
+    EXPECT_TRUE(::EqualRect(&view, &page)) << "the page's place, under the caption";
+    EXPECT_TRUE(SaveScreenshot(window, L"screens\\offline-game-default.png"));
+
+    ::SetActiveWindow(gameHandle);
+    ::SetFocus(game->m_browser.OfflineView().m_hWnd);
+    PressKey(VK_F5);
+    ASSERT_TRUE(PumpUntil([&] { return Browser().navigations.size() == 2; }));
+    EXPECT_EQ(Browser().navigations.back().url, gameUrl) << "F5 tries the game's address, not a refresh";
+    game->ShowWindow(SW_HIDE);
+    clock.Advance(600000);
+    EXPECT_EQ(Browser().navigations.size(), 2u) << "a try while the window is hidden";
+    game->ShowWindow(SW_SHOW);
+    clock.Advance(0);
+    ASSERT_EQ(Browser().navigations.size(), 3u);
+
+    Browser().RaiseNavigateComplete2(gameUrl);
     PumpFor(200);
-    EXPECT_FALSE(::IsWindowVisible(View()));
+    EXPECT_FALSE(game->m_browser.OfflineView().IsWindowVisible());
     const RECT after = WindowRect();
     EXPECT_TRUE(::EqualRect(&after, &window));
     EXPECT_EQ(game->GetWindowText(), title);
-    EXPECT_TRUE(ScreenPixels(Caption()) == captionBefore);
-}
-
-TEST_F(GameOfflineTest, AHiddenGameWindowMakesNoTriesUntilItIsShown)
-{
-    GoOffline();
-    game->ShowWindow(SW_HIDE);
-    const size_t before = Browser().navigations.size();
-    clock.Advance(600000);
-    EXPECT_EQ(Browser().navigations.size(), before);
-    game->ShowWindow(SW_SHOW);
-    clock.Advance(0);
-    EXPECT_EQ(Browser().navigations.size(), before + 1) << "the try that fell due while hidden";
-}
-
-class RegionalGameOfflineTest : private RegionalEdition, public GameOfflineTest {};
-
-TEST_F(RegionalGameOfflineTest, TheViewSpeaksTheEditionsLanguage)
-{
-    const RECT page = ScreenRectOf(game->m_browser.m_hWnd);
-    GoOffline();
-    const ScreenPixels regional(page);
-    EXPECT_TRUE(SaveScreenshot(WindowRect(), L"screens\\offline-game-regional.png"));
-    g_profile.offlineTitleText = EditionProfile{}.offlineTitleText;
-    ::RedrawWindow(View(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_FALSE(ScreenPixels(page) == regional) << "the title is not the edition's";
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "GameWindowFixture.h"
 
-#include "app/KestrinApp.h"
-
 #include "edition/EditionProfile.h"
 #include "edition/SkinImages.h"
 #include "framework/GdiObject.h"
@@ -127,13 +125,5 @@ int GameWindowTest::ShownFrame(CaptionButton button) const
     }
     return -1;
 }
-
-RegionalEdition::RegionalEdition()
-{
-    CKestrinApp edition; // registered only while it applies its overrides
-    edition.ApplyEditionOverrides();
-}
-
-RegionalEdition::~RegionalEdition() { g_profile = EditionProfile{}; }
 
 } // namespace gametest

@@ -56,11 +56,4 @@ private:
     int m_savedSettingsPicture;
 };
 
-// The regional edition's profile from before the game window is made, as at start-up.
-class RegionalEdition {
-protected:
-    RegionalEdition();
-    ~RegionalEdition();
-};
-
 } // namespace gametest

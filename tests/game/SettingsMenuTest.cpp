@@ -10,6 +10,7 @@
 #include "AudioDeviceStandIn.h"
 #include "BrowserCache.h"
 #include "GameWindowFixture.h"
+#include "app/KestrinApp.h"
 #include "support/Screenshot.h"
 #include "support/StepsOnTimer.h"
 #include "support/SyntheticInput.h"
@@ -198,6 +199,17 @@ TEST_F(SettingsMenuTest, OnThisMachineTheItemIsGreyedExactlyWhenTheSystemHasNoDe
     const bool device = static_cast<bool>(ClientAudioVolume().volume);
     EXPECT_EQ((seen.items[2].state & MF_GRAYED) != 0, !device);
 }
+
+// The regional edition's profile from before the game window is made, as at start-up.
+class RegionalEdition {
+protected:
+    RegionalEdition()
+    {
+        CKestrinApp edition; // registered only while it applies its overrides
+        edition.ApplyEditionOverrides();
+    }
+    ~RegionalEdition() { g_profile = EditionProfile{}; }
+};
 
 class RegionalSettingsMenuTest : private RegionalEdition, public SettingsMenuTest {};
 

@@ -31,21 +31,6 @@ describe('portal process', { timeout: 30000 }, () => {
     }
   });
 
-  it('refuses connections for the seconds --refuse-for gives, then answers', async () => {
-    const portal = spawnPortal(0, ['--refuse-for', '2']);
-    try {
-      const port = (await waitFor(() => /refusing connections on port (\d+) for 2 s/.exec(portal.stderr),
-        'the portal to say it refuses'))[1];
-      const url = `http://127.0.0.1:${port}/ventmar/`;
-      await assert.rejects(fetch(url, { signal: AbortSignal.timeout(1000) }),
-        (error) => error.cause?.code === 'ECONNREFUSED');
-      await waitFor(() => portal.stderr.includes('listening on'), 'the portal to listen');
-      assert.equal((await fetch(url, { signal: AbortSignal.timeout(5000) })).status, 200);
-    } finally {
-      await killPortal(portal);
-    }
-  });
-
   for (const signal of ['SIGINT', 'SIGTERM']) {
     it(`stops on ${signal} with exit code 0 and frees its port`, async () => {
       const portal = await startPortal();

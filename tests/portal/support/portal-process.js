@@ -6,9 +6,8 @@ export const PORTAL_SCRIPT = fileURLToPath(new URL('../../../demo/portal/portal.
 const LISTENING = /listening on http:\/\/127\.0\.0\.1:(\d+)\//;
 
 // A running or finished portal process with everything it wrote to stderr.
-export function spawnPortal(port, options = []) {
-  const child = spawn('python3', [PORTAL_SCRIPT, '--port', String(port), ...options],
-    { stdio: ['ignore', 'ignore', 'pipe'] });
+export function spawnPortal(port) {
+  const child = spawn('python3', [PORTAL_SCRIPT, '--port', String(port)], { stdio: ['ignore', 'ignore', 'pipe'] });
   const portal = { child, stderr: '' };
   child.stderr.setEncoding('utf8');
   child.stderr.on('data', (text) => { portal.stderr += text; });
