@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "GameWindowFixture.h"
-#include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
 #include "support/Screenshot.h"
 #include "support/SyntheticInput.h"
@@ -15,31 +14,16 @@ using namespace testsupport;
 
 const wchar_t gameUrl[] = L"http://127.0.0.1:18417/game?vantorclient=1";
 
-class GameOfflineTest : public GameWindowTest {
-protected:
-    void SetUp() override
-    {
-        ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1); // no caption tip in the screenshot
-        OpenGame();
-        game->m_browser.SetRetryTimer(clock.Timer());
-    }
-    void TearDown() override { game->DestroyWindow(); } // its browser stops the timer before the clock goes
-    void GoOffline()
-    {
-        Browser().RaiseNavigateError(gameUrl, static_cast<LONG>(0x800C0008));
-        PumpFor(200);
-    }
-
-    ManualClock clock;
-};
-
-TEST_F(GameOfflineTest, TheViewTakesThePagesPlaceUnderTheCaptionAndThePageComesBackInTheSameWindow)
+TEST_F(GameWindowTest, TheOfflineViewTakesThePagesPlaceUnderTheCaptionAndThePageComesBackInTheSameWindow)
 {
+    ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1); // no caption tip in the screenshot
+    OpenGame();
     RECT page{};
     game->m_browser.GetWindowRect(&page);
     const RECT window = WindowRect();
     const std::wstring title = game->GetWindowText();
-    GoOffline();
+    Browser().RaiseNavigateError(gameUrl, static_cast<LONG>(0x800C0008));
+    PumpFor(200);
     RECT view{};
     game->m_browser.OfflineView().GetWindowRect(&view);
     EXPECT_TRUE(::EqualRect(&view, &page)) << "the page's place, under the caption";

@@ -1,37 +1,25 @@
-// The login window while the login page's server cannot be reached: the offline view in the page
-// area, revealed as a page is, and tried again only while the login window is in view.
+// The login window while the login page's server cannot be reached.
 #include <gtest/gtest.h>
 
 #include "LoginWindowFixture.h"
 #include "browser/LoginHtmlCtrl.h"
-#include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
 #include "support/Screenshot.h"
 
 namespace logintest {
 namespace {
 
-class LoginOfflineTest : public LoginWindowTest {
-protected:
-    void SetUp() override
-    {
-        LoginWindowTest::SetUp();
-        login->LoginBrowser().SetRetryTimer(clock.Timer());
-        LoginPage().RaiseNavigateError(clientUrl, static_cast<LONG>(0x800C0008));
-    }
-
-    testsupport::ManualClock clock; // the base's TearDown destroys the browser before it goes
-};
-
-TEST_F(LoginOfflineTest, TheViewTakesThePageAreaRevealedAsAPageIsAndTriesOnlyInView)
+TEST_F(LoginWindowTest, TheOfflineViewTakesThePageAreaRevealedAsAPageIsAndTriesOnlyInView)
 {
+    LoginPage().RaiseNavigateError(clientUrl, static_cast<LONG>(0x800C0008));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return Companion().IsWindowVisible() != FALSE; }, 3000));
+    COfflineView& view = login->LoginBrowser().OfflineView();
+    EXPECT_TRUE(view.IsWindowVisible());
     RECT page{};
-    RECT view{};
+    RECT shown{};
     login->LoginBrowser().GetWindowRect(&page);
-    login->LoginBrowser().OfflineView().GetWindowRect(&view);
-    EXPECT_TRUE(::EqualRect(&page, &view));
-    EXPECT_TRUE(login->LoginBrowser().OfflineView().IsWindowVisible());
+    view.GetWindowRect(&shown);
+    EXPECT_TRUE(::EqualRect(&page, &shown));
     testsupport::PumpFor(300); // the companion reaches the screen a moment after it is shown
     login->GetWindowRect(&page);
     EXPECT_TRUE(testsupport::SaveScreenshot(page, L"screens\\offline-login-default.png"));
