@@ -18,10 +18,8 @@ TEST(OfflineRules, OnlyConnectionFailuresMeanUnreachable)
         {static_cast<LONG>(0x800C000B), true},  {12002, true}, {12007, true}, {12029, true}, {12031, true},
         {static_cast<LONG>(0x80040154), false}, // a page wine's control reached, without its HTML engine
         {404, false}, {503, false},             // the server's own answers
-        {static_cast<LONG>(0x800C0019), false}, // certificate
-        {static_cast<LONG>(0x800C000E), false}, // security problem
-        {0, false},
-    };
+        {static_cast<LONG>(0x800C0019), false}, {static_cast<LONG>(0x800C000E), false}, // certificate, security
+        {0, false}};
     for (const auto& [status, unreachable] : cases) {
         EXPECT_EQ(IsUnreachableStatus(status), unreachable) << std::hex << status;
     }

@@ -49,8 +49,8 @@ TEST_F(OfflineViewTest, OnlyAnUnreachableTopLevelPageGivesWayToTheView)
     for (const auto& [status, inFrame, offline] : cases) {
         Page other(IDD_GAME);
         Open(other);
-        const ComPtr<ScriptedBrowser> frame = ScriptedBrowser::Create();
-        const bool cancelled = Control().RaiseNavigateError(pageUrl, status, inFrame ? frame.Get() : nullptr);
+        const bool cancelled =
+            Control().RaiseNavigateError(pageUrl, status, inFrame ? ScriptedBrowser::Create().Get() : nullptr);
         EXPECT_EQ(other.browser.IsOffline() && Shown(other.browser), offline) << status << (inFrame ? " in a frame" : "");
         EXPECT_EQ(cancelled, offline) << status << ": the control's own error page";
         EXPECT_EQ(Control().calls.back() == "SetObjectRects" && ::IsRectEmpty(&Control().objectRect), offline)

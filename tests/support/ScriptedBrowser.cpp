@@ -275,17 +275,13 @@ bool ScriptedBrowser::RaiseBeforeNavigate2(const std::wstring& url, LONG flags, 
     VARIANT postReference = ReferenceTo(*postBytes.Get());
     ComVariant headersValue = ComVariant::String(headers.c_str());
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    VARIANT browser;
-    ::VariantInit(&browser);
-    V_VT(&browser) = VT_DISPATCH;
-    V_DISPATCH(&browser) = static_cast<IWebBrowser2*>(this);
     std::vector<VARIANT> arguments{BoolReferenceTo(cancel),
                                    ReferenceTo(*headersValue.Get()),
                                    ReferenceTo(postReference),
                                    ReferenceTo(*frameValue.Get()),
                                    ReferenceTo(*flagsValue.Get()),
                                    ReferenceTo(*urlValue.Get()),
-                                   browser};
+                                   FrameArgument(nullptr)};
     Fire(DISPID_BEFORENAVIGATE2, arguments);
     return cancel != VARIANT_FALSE;
 }
@@ -293,11 +289,7 @@ bool ScriptedBrowser::RaiseBeforeNavigate2(const std::wstring& url, LONG flags, 
 HRESULT ScriptedBrowser::RaiseDocumentComplete(const std::wstring& url)
 {
     ComVariant urlValue = ComVariant::String(url.c_str());
-    VARIANT browser;
-    ::VariantInit(&browser);
-    V_VT(&browser) = VT_DISPATCH;
-    V_DISPATCH(&browser) = static_cast<IWebBrowser2*>(this);
-    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), browser};
+    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), FrameArgument(nullptr)};
     return Fire(DISPID_DOCUMENTCOMPLETE, arguments);
 }
 
