@@ -18,7 +18,7 @@ using testsupport::ScriptedBrowser;
 using Page = browsertest::BrowserDialog<CServerHtmlCtrl>;
 
 const wchar_t pageUrl[] = L"http://game.example.com:8080/game/?player=a&vantorclient=1";
-const LONG closedPort = static_cast<LONG>(0x800C0008);
+const LONG closedPortStatus = static_cast<LONG>(0x800C0008);
 constexpr ULONGLONG tenMinutes = 600000;
 
 // As far as the view itself goes: the test's dialogs are never on screen.
@@ -44,8 +44,8 @@ protected:
 TEST_F(OfflineViewTest, OnlyAnUnreachableTopLevelPageGivesWayToTheView)
 {
     const std::tuple<LONG, bool, bool> cases[] = {
-        {closedPort, false, true}, {12029, false, true}, {static_cast<LONG>(0x80040154), false, false},
-        {503, false, false},       {closedPort, true, false}}; // status, in a frame, offline
+        {closedPortStatus, false, true}, {12029, false, true}, {static_cast<LONG>(0x80040154), false, false},
+        {503, false, false},       {closedPortStatus, true, false}}; // status, in a frame, offline
     for (const auto& [status, inFrame, offline] : cases) {
         Page other(IDD_GAME);
         Open(other);
@@ -60,7 +60,7 @@ TEST_F(OfflineViewTest, OnlyAnUnreachableTopLevelPageGivesWayToTheView)
 
 TEST_F(OfflineViewTest, TriesComeAfterFiveFifteenThirtyThenSixtySecondsAtTheFailedAddress)
 {
-    Control().RaiseNavigateError(pageUrl, closedPort);
+    Control().RaiseNavigateError(pageUrl, closedPortStatus);
     std::set<UINT> minuteWaits;
     for (const UINT base : {5000u, 15000u, 30000u, 60000u, 60000u, 60000u, 60000u}) {
         const UINT wait = clock.waits.back();
@@ -75,7 +75,7 @@ TEST_F(OfflineViewTest, TriesComeAfterFiveFifteenThirtyThenSixtySecondsAtTheFail
         clock.Advance(1);
         ASSERT_EQ(Tries(), before + 1);
         EXPECT_EQ(Control().navigations.back().url, pageUrl);
-        Control().RaiseNavigateError(pageUrl, closedPort);
+        Control().RaiseNavigateError(pageUrl, closedPortStatus);
     }
     EXPECT_GT(minuteWaits.size(), 1u) << "every client would come back in the same second";
     clock.Advance(tenMinutes); // tries that never end are followed by the next ones
@@ -86,7 +86,7 @@ TEST_F(OfflineViewTest, ATryThatReachesThePageGivesItsPlaceBackAndEndsTheTries)
 {
     const ComPtr<ScriptedBrowser> frame = ScriptedBrowser::Create();
     for (const LONG reached : {0L, static_cast<LONG>(0x80040154), 503L}) { // 0: the page loads
-        Control().RaiseNavigateError(pageUrl, closedPort);
+        Control().RaiseNavigateError(pageUrl, closedPortStatus);
         clock.Advance(clock.waits.back());
         Control().RaiseNavigateComplete2(L"http://ads.example.com/", frame.Get()); // a frame: nothing
         ASSERT_TRUE(Shown(page.browser));
@@ -103,7 +103,7 @@ TEST_F(OfflineViewTest, ATryThatReachesThePageGivesItsPlaceBackAndEndsTheTries)
 
 TEST_F(OfflineViewTest, RetryAndF5TryAtOnce)
 {
-    Control().RaiseNavigateError(pageUrl, closedPort);
+    Control().RaiseNavigateError(pageUrl, closedPortStatus);
     COfflineView& view = page.browser.OfflineView();
     const RECT button = view.RetryButtonRect();
     view.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(button.left + 2, button.bottom - 2));
