@@ -3,9 +3,9 @@
 // the control's own key handling by and go on up to the game window's key filter.
 #pragma once
 
-#include "browser/ServerHtmlCtrl.h"
+#include "browser/HtmlCtrl.h"
 
-class CGameHtmlCtrl : public CServerHtmlCtrl {
+class CGameHtmlCtrl : public CHtmlCtrl {
     DECLARE_DYNAMIC(CGameHtmlCtrl)
 public:
     void OnTitleChange(const std::wstring& text) override;

@@ -5,14 +5,14 @@
 #include "browser/HandOverUrl.h"
 #include "browser/PrivateMessages.h"
 
-IMPLEMENT_DYNAMIC(CLoginHtmlCtrl, CServerHtmlCtrl)
+IMPLEMENT_DYNAMIC(CLoginHtmlCtrl, CHtmlCtrl)
 
 void CLoginHtmlCtrl::OnBeforeNavigate2(const std::wstring& url, DWORD flags, const std::wstring& targetFrame,
                                        const std::vector<BYTE>& postedData, const std::wstring& headers,
                                        BOOL* cancel)
 {
     if (!IsHandOverUrl(url, g_profile.clientMarker)) {
-        CServerHtmlCtrl::OnBeforeNavigate2(url, flags, targetFrame, postedData, headers, cancel);
+        CHtmlCtrl::OnBeforeNavigate2(url, flags, targetFrame, postedData, headers, cancel);
         return;
     }
     *cancel = TRUE;
@@ -24,14 +24,7 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(const std::wstring& url, DWORD flags, con
 
 void CLoginHtmlCtrl::OnDocumentComplete(const std::wstring& url)
 {
-    CServerHtmlCtrl::OnDocumentComplete(url);
-    PostPageReady();
-}
-
-void CLoginHtmlCtrl::OnOfflineShown() { PostPageReady(); }
-
-void CLoginHtmlCtrl::PostPageReady()
-{
+    CHtmlCtrl::OnDocumentComplete(url);
     if (CWnd* main = AfxGetMainWnd()) {
         main->PostMessage(UM_PAGE_READY, 0, 0);
     }

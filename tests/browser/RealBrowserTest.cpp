@@ -15,7 +15,6 @@
 #include "framework/WinApp.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
-#include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
 
 using testsupport::PumpFor;
@@ -66,7 +65,6 @@ protected:
         app.m_pMainWnd = &login;
         companion.Create(IDD_COMPANION);
         created = companion.browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, &companion);
-        companion.browser.SetRetryTimer(clock.Timer()); // no tries of its own while a case runs
         if (created) {
             log = EventLog::Create();
             logged.Advise(companion.browser.GetBrowser(), DIID_DWebBrowserEvents2, log.Get());
@@ -83,7 +81,6 @@ protected:
         CLoginHtmlCtrl browser;
     };
 
-    testsupport::ManualClock clock;
     OleSession ole; // the system's control needs it, as the application holds it
     CWinApp app;
     MessageRecorder login;
@@ -118,7 +115,7 @@ TEST_F(RealBrowserTest, AHandOverAddressIsCancelledAndPostedOnce)
     EXPECT_EQ(log->Count(DISPID_NAVIGATEERROR), 0u) << "the control went ahead anyway";
 }
 
-TEST_F(RealBrowserTest, OtherAddressesGoAheadAndHandNothingOver)
+TEST_F(RealBrowserTest, OtherAddressesGoAheadAndPostNothing)
 {
     ASSERT_TRUE(created);
     for (const std::wstring tail : {L"game/start?vantorclient=1#play", L"ventmar-client/", L"vantorclient=1/"}) {
@@ -129,8 +126,7 @@ TEST_F(RealBrowserTest, OtherAddressesGoAheadAndHandNothingOver)
         EXPECT_EQ(log->Count(DISPID_BEFORENAVIGATE2), 1u);
     }
     PumpFor(200);
-    EXPECT_EQ(login.Count(UM_OPEN_GAME), 0u);
-    EXPECT_EQ(login.Count(UM_PAGE_READY), 1u) << "the offline view, revealed as a page is, once";
+    EXPECT_TRUE(login.received.empty());
 }
 
 } // namespace
