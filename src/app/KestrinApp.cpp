@@ -33,6 +33,13 @@ void CKestrinApp::ApplyEditionOverrides()
     p.clearCacheText = L"Clear cache";
     p.muteText = L"Tắt tiếng";
     p.hotKeyTakenText = L"Ctrl+1 đang được chương trình khác dùng; hãy nhấp vào biểu tượng khay.";
+    p.viewFontFace = L"Tahoma";
+    p.offlineTitleText = L"Không thể kết nối tới máy chủ trò chơi";
+    p.offlineHintText = L"Máy chủ có thể đang bảo trì hoặc mạng bị ngắt. Sẽ tự động thử lại.";
+    p.offlineServerText = L"Máy chủ: ";
+    p.offlineNextTryText = L"Tự động thử lại lúc ";
+    p.offlineTryingText = L"Đang kết nối lại…";
+    p.offlineRetryText = L"Thử lại (F5)";
     p.logoImageId = IDB_LOGO_ED;
     p.logoPos = {300, 10};
 }

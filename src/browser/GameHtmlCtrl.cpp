@@ -4,7 +4,7 @@
 #include "shell/ITrayOwner.h"
 #include "browser/PrivateMessages.h"
 
-IMPLEMENT_DYNAMIC(CGameHtmlCtrl, CHtmlCtrl)
+IMPLEMENT_DYNAMIC(CGameHtmlCtrl, CServerHtmlCtrl)
 
 void CGameHtmlCtrl::OnTitleChange(const std::wstring& text)
 {
@@ -15,7 +15,7 @@ void CGameHtmlCtrl::OnTitleChange(const std::wstring& text)
     if (auto* owner = dynamic_cast<ITrayOwner*>(AfxGetMainWnd())) {
         owner->GetTrayIcon().SetTip(text);
     }
-    CHtmlCtrl::OnTitleChange(text);
+    CServerHtmlCtrl::OnTitleChange(text);
 }
 
 BOOL CGameHtmlCtrl::PreTranslateMessage(MSG* msg)
@@ -23,5 +23,5 @@ BOOL CGameHtmlCtrl::PreTranslateMessage(MSG* msg)
     if (msg->message == WM_KEYDOWN && (msg->wParam == VK_F5 || msg->wParam == VK_TAB)) {
         return FALSE;
     }
-    return CHtmlCtrl::PreTranslateMessage(msg);
+    return CServerHtmlCtrl::PreTranslateMessage(msg);
 }

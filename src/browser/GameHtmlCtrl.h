@@ -3,9 +3,9 @@
 // the control's own key handling by and go on up to the game window's key filter.
 #pragma once
 
-#include "browser/HtmlCtrl.h"
+#include "browser/ServerHtmlCtrl.h"
 
-class CGameHtmlCtrl : public CHtmlCtrl {
+class CGameHtmlCtrl : public CServerHtmlCtrl {
     DECLARE_DYNAMIC(CGameHtmlCtrl)
 public:
     void OnTitleChange(const std::wstring& text) override;

@@ -5,14 +5,14 @@
 #include "browser/HandOverUrl.h"
 #include "browser/PrivateMessages.h"
 
-IMPLEMENT_DYNAMIC(CLoginHtmlCtrl, CHtmlCtrl)
+IMPLEMENT_DYNAMIC(CLoginHtmlCtrl, CServerHtmlCtrl)
 
 void CLoginHtmlCtrl::OnBeforeNavigate2(const std::wstring& url, DWORD flags, const std::wstring& targetFrame,
                                        const std::vector<BYTE>& postedData, const std::wstring& headers,
                                        BOOL* cancel)
 {
     if (!IsHandOverUrl(url, g_profile.clientMarker)) {
-        CHtmlCtrl::OnBeforeNavigate2(url, flags, targetFrame, postedData, headers, cancel);
+        CServerHtmlCtrl::OnBeforeNavigate2(url, flags, targetFrame, postedData, headers, cancel);
         return;
     }
     *cancel = TRUE;
@@ -24,7 +24,14 @@ void CLoginHtmlCtrl::OnBeforeNavigate2(const std::wstring& url, DWORD flags, con
 
 void CLoginHtmlCtrl::OnDocumentComplete(const std::wstring& url)
 {
-    CHtmlCtrl::OnDocumentComplete(url);
+    CServerHtmlCtrl::OnDocumentComplete(url);
+    PostPageReady();
+}
+
+void CLoginHtmlCtrl::OnOfflineShown() { PostPageReady(); }
+
+void CLoginHtmlCtrl::PostPageReady()
+{
     if (CWnd* main = AfxGetMainWnd()) {
         main->PostMessage(UM_PAGE_READY, 0, 0);
     }

@@ -64,6 +64,15 @@ struct EditionProfile {
     // The tray balloon when another program holds Ctrl+1 at start-up.
     std::wstring hotKeyTakenText = L"Ctrl+1 已被其他程序占用，请单击托盘图标显示或隐藏窗口。";
 
+    // The offline view, shown in place of a page whose server cannot be reached, in this face.
+    std::wstring viewFontFace = L"宋体";
+    std::wstring offlineTitleText = L"无法连接到游戏服务器";
+    std::wstring offlineHintText = L"服务器可能正在维护，或网络已断开。客户端会自动重试。";
+    std::wstring offlineServerText = L"服务器：";
+    std::wstring offlineNextTryText = L"下次自动重试：";
+    std::wstring offlineTryingText = L"正在重新连接……";
+    std::wstring offlineRetryText = L"重试（F5）";
+
     const std::wstring& closeText() const { return captionTips[TipClose]; }
     const std::wstring& minimizeText() const { return captionTips[TipMinimize]; }
     const std::wstring& settingsText() const { return captionTips[TipSettings]; }

@@ -73,6 +73,16 @@ VARIANT_BOOL* BoolReferenceArgument(const VARIANT& argument)
     return V_VT(&value) == (VT_BYREF | VT_BOOL) ? V_BOOLREF(&value) : nullptr;
 }
 
+IDispatch* DispatchArgument(const VARIANT& argument)
+{
+    const VARIANT& value = Dereferenced(argument);
+    if (V_VT(&value) == VT_DISPATCH) {
+        return V_DISPATCH(&value);
+    }
+    return V_VT(&value) == (VT_BYREF | VT_DISPATCH) && V_DISPATCHREF(&value) != nullptr ? *V_DISPATCHREF(&value)
+                                                                                           : nullptr;
+}
+
 IDispatch** DispatchReferenceArgument(const VARIANT& argument)
 {
     const VARIANT& value = Dereferenced(argument);

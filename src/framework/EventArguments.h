@@ -18,6 +18,9 @@ LONG SignedNumberArgument(const VARIANT& argument);
 std::vector<BYTE> BytesArgument(const VARIANT& argument);
 // The flag the handler writes back; null unless the argument is a reference to a VARIANT_BOOL.
 VARIANT_BOOL* BoolReferenceArgument(const VARIANT& argument);
+// The object an event names (such as the frame it happened in), borrowed; null unless the
+// argument is an IDispatch pointer.
+IDispatch* DispatchArgument(const VARIANT& argument);
 // The slot a handler hands an object back in; null unless the argument is a reference to an
 // IDispatch pointer.
 IDispatch** DispatchReferenceArgument(const VARIANT& argument);

@@ -69,6 +69,10 @@ HRESULT HtmlEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params,
         return BeforeNavigate2(*params);
     case DISPID_DOCUMENTCOMPLETE:
         return DocumentComplete(*params);
+    case DISPID_NAVIGATECOMPLETE2:
+        return NavigateComplete2(*params);
+    case DISPID_NAVIGATEERROR:
+        return NavigateError(*params);
     case DISPID_TITLECHANGE:
         return TitleChange(*params);
     case DISPID_NEWWINDOW2:
@@ -110,6 +114,31 @@ HRESULT HtmlEventSink::DocumentComplete(const DISPPARAMS& params)
     }
     m_view->OnDocumentComplete(StringArgument(*url));
     return S_OK;
+}
+
+// NavigateComplete2(pDisp, URL)
+HRESULT HtmlEventSink::NavigateComplete2(const DISPPARAMS& params)
+{
+    const VARIANT* frame = PositionalArgument(params, 0);
+    const VARIANT* url = PositionalArgument(params, 1);
+    if (url == nullptr) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    m_view->OnNavigateComplete2(DispatchArgument(*frame), StringArgument(*url));
+    return S_OK;
+}
+
+// NavigateError(pDisp, URL, TargetFrameName, StatusCode, Cancel)
+HRESULT HtmlEventSink::NavigateError(const DISPPARAMS& params)
+{
+    const VARIANT* frame = PositionalArgument(params, 0);
+    const VARIANT* url = PositionalArgument(params, 1);
+    const VARIANT* targetFrame = PositionalArgument(params, 2);
+    const VARIANT* status = PositionalArgument(params, 3);
+    return WithCancelFlag(PositionalArgument(params, 4), [&](BOOL* cancel) {
+        m_view->OnNavigateError(DispatchArgument(*frame), StringArgument(*url), StringArgument(*targetFrame),
+                                SignedNumberArgument(*status), cancel);
+    });
 }
 
 // TitleChange(Text)

@@ -38,6 +38,8 @@ private:
 
     HRESULT BeforeNavigate2(const DISPPARAMS& params);
     HRESULT DocumentComplete(const DISPPARAMS& params);
+    HRESULT NavigateComplete2(const DISPPARAMS& params);
+    HRESULT NavigateError(const DISPPARAMS& params);
     HRESULT TitleChange(const DISPPARAMS& params);
     HRESULT NewWindow2(const DISPPARAMS& params);
     HRESULT NewWindow3(const DISPPARAMS& params);

@@ -86,10 +86,36 @@ void CHtmlView::OnDestroy()
 void CHtmlView::OnSize(UINT, int cx, int cy)
 {
     Default();
-    if (m_inPlace) {
+    if (m_inPlace && m_controlShown) {
         const RECT area{0, 0, cx, cy};
         m_inPlace->SetObjectRects(&area, &area);
     }
+}
+
+void CHtmlView::ShowControl(bool shown)
+{
+    m_controlShown = shown;
+    if (!m_inPlace) {
+        return;
+    }
+    RECT area{};
+    if (shown) {
+        GetClientRect(&area);
+    }
+    m_inPlace->SetObjectRects(&area, &area);
+}
+
+bool CHtmlView::IsTopLevel(IDispatch* frame) const
+{
+    if (frame == nullptr || !m_browser) {
+        return false;
+    }
+    // COM identity: the same object answers IUnknown with the same pointer.
+    ComPtr<IUnknown> frameIdentity;
+    ComPtr<IUnknown> controlIdentity;
+    return SUCCEEDED(frame->QueryInterface(IID_IUnknown, frameIdentity.PutVoid())) &&
+           SUCCEEDED(m_browser->QueryInterface(IID_IUnknown, controlIdentity.PutVoid())) &&
+           frameIdentity.Get() == controlIdentity.Get();
 }
 
 void CHtmlView::Navigate(LPCWSTR url, DWORD flags, LPCWSTR targetFrame, LPCWSTR headers, const void* postData,
@@ -146,6 +172,10 @@ void CHtmlView::OnBeforeNavigate2(const std::wstring&, DWORD, const std::wstring
 }
 
 void CHtmlView::OnDocumentComplete(const std::wstring&) {}
+
+void CHtmlView::OnNavigateComplete2(IDispatch*, const std::wstring&) {}
+
+void CHtmlView::OnNavigateError(IDispatch*, const std::wstring&, const std::wstring&, LONG, BOOL*) {}
 
 void CHtmlView::OnTitleChange(const std::wstring&) {}
 

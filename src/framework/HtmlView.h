@@ -45,12 +45,24 @@ public:
     void FocusPage();
     // The hosted control, borrowed; null before creation and after the window is destroyed.
     IWebBrowser2* GetBrowser() const { return m_browser.Get(); }
+    // Whether an event's `frame` is the control itself, the top-level page, and not a frame in it.
+    bool IsTopLevel(IDispatch* frame) const;
+    // A hidden control keeps its page and goes on loading, but takes no room in the window: what
+    // the view puts over it cannot be painted over by the control.
+    void ShowControl(bool shown);
 
     // Browser events. The default lets every navigation go ahead.
     virtual void OnBeforeNavigate2(const std::wstring& url, DWORD flags, const std::wstring& targetFrame,
                                    const std::vector<BYTE>& postedData, const std::wstring& headers,
                                    BOOL* cancel);
     virtual void OnDocumentComplete(const std::wstring& url);
+    // A document of `frame` (the control itself for the top-level page) has been reached and
+    // begins to load.
+    virtual void OnNavigateComplete2(IDispatch* frame, const std::wstring& url);
+    // A navigation of `frame` failed with `status`: an HTTP status or an HRESULT of the URL
+    // moniker. Cancelling keeps the control from showing its own error page.
+    virtual void OnNavigateError(IDispatch* frame, const std::wstring& url, const std::wstring& targetFrame,
+                                 LONG status, BOOL* cancel);
     virtual void OnTitleChange(const std::wstring& text);
     // The page asks for a new window. A view that makes one hands the new control's IDispatch
     // back in `*newWindow`; the default leaves the choice to the control, which opens a window of
@@ -95,4 +107,5 @@ private:
     ComPtr<IWebBrowser2> m_browser;
     ConnectionAdvice m_events;
     bool m_quietScriptErrors = false;
+    bool m_controlShown = true;
 };

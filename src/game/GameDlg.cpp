@@ -1,7 +1,5 @@
 #include "game/GameDlg.h"
 
-#include <exdisp.h>
-
 #include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "framework/WinApp.h"
@@ -96,7 +94,7 @@ void CGameDlg::ApplyWindowSize()
     m_browser.MoveWindow(LayoutFrame(size, frame).browser, TRUE);
 }
 
-void CGameDlg::RefreshGamePage() { m_browser.Refresh2(REFRESH_COMPLETELY); }
+void CGameDlg::RefreshGamePage() { m_browser.Reload(); }
 
 void CGameDlg::ShowSettingsMenu()
 {
@@ -319,10 +317,11 @@ void CGameDlg::OnClose()
     DestroyMainWindow();
 }
 
-// Hidden, the game is silent and its page's popups hide with it.
+// Hidden, the game is silent, its page is not tried again, and its page's popups hide with it.
 void CGameDlg::OnShowWindow(BOOL show, UINT)
 {
     m_sound.WindowShown(show != FALSE);
+    m_browser.SetInView(show != FALSE);
     CPopupBrowserWnd::ShowOwnedBy(m_hWnd, show);
     Default();
 }

@@ -30,7 +30,7 @@ public:
     BOOL FitSizeToWorkArea();
     // Sizes the window around the page, centres it and places the browser.
     void ApplyWindowSize();
-    // Reloads the game page, bypassing the cache.
+    // Reloads the game page, bypassing the cache; while it cannot be reached, tries it again.
     void RefreshGamePage();
     // Runs the settings menu below its button and carries out the choice.
     void ShowSettingsMenu();

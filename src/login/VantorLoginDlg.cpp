@@ -133,6 +133,9 @@ void CVantorLoginDlg::OnTimer(UINT_PTR id)
 // client.
 void CVantorLoginDlg::OnViewChanged(bool inView)
 {
+    if (m_loginCompanion != nullptr) {
+        LoginBrowser().SetInView(inView); // an unreachable login page is tried only in view
+    }
     if (!inView) {
         KillTimer(revealTimer);
         PauseAnimation();

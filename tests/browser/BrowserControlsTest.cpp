@@ -2,6 +2,7 @@
 // settings, and what the login and game browsers tell the other windows.
 #include <gtest/gtest.h>
 
+#include "browser/BrowserDialog.h"
 #include "support/MessageRecorder.h"
 #include "framework/Dialog.h"
 #include "framework/HtmlClientSite.h"
@@ -21,14 +22,6 @@ using testsupport::ScriptedBrowserFactory;
 namespace {
 
 using namespace browsertest;
-
-// A dialog from one of the client's templates with a browser control as a member.
-template <class Control> class BrowserDialog : public CDialog {
-public:
-    explicit BrowserDialog(UINT templateId) { Create(templateId); }
-    ~BrowserDialog() override { DestroyWindow(); }
-    Control browser;
-};
 
 struct Placeholder {
     HWND hWnd;

@@ -15,6 +15,7 @@
 #include "framework/WinApp.h"
 #include "browser/LoginHtmlCtrl.h"
 #include "resource.h"
+#include "support/ManualRetryTimer.h"
 #include "support/MessagePump.h"
 
 using testsupport::PumpFor;
@@ -65,6 +66,7 @@ protected:
         app.m_pMainWnd = &login;
         companion.Create(IDD_COMPANION);
         created = companion.browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, &companion);
+        companion.browser.SetRetryTimer(clock.Timer()); // no tries of its own while a case runs
         if (created) {
             log = EventLog::Create();
             logged.Advise(companion.browser.GetBrowser(), DIID_DWebBrowserEvents2, log.Get());
@@ -81,6 +83,7 @@ protected:
         CLoginHtmlCtrl browser;
     };
 
+    testsupport::ManualClock clock;
     OleSession ole; // the system's control needs it, as the application holds it
     CWinApp app;
     MessageRecorder login;
@@ -115,7 +118,7 @@ TEST_F(RealBrowserTest, AHandOverAddressIsCancelledAndPostedOnce)
     EXPECT_EQ(log->Count(DISPID_NAVIGATEERROR), 0u) << "the control went ahead anyway";
 }
 
-TEST_F(RealBrowserTest, OtherAddressesGoAheadAndPostNothing)
+TEST_F(RealBrowserTest, OtherAddressesGoAheadAndHandNothingOver)
 {
     ASSERT_TRUE(created);
     for (const std::wstring tail : {L"game/start?vantorclient=1#play", L"ventmar-client/", L"vantorclient=1/"}) {
@@ -126,7 +129,8 @@ TEST_F(RealBrowserTest, OtherAddressesGoAheadAndPostNothing)
         EXPECT_EQ(log->Count(DISPID_BEFORENAVIGATE2), 1u);
     }
     PumpFor(200);
-    EXPECT_TRUE(login.received.empty());
+    EXPECT_EQ(login.Count(UM_OPEN_GAME), 0u);
+    EXPECT_EQ(login.Count(UM_PAGE_READY), 1u) << "the offline view, revealed as a page is, once";
 }
 
 } // namespace

@@ -59,6 +59,7 @@ void GameWindowTest::OpenGame()
     game = std::make_unique<CGameDlg>();
     ASSERT_TRUE(game->Create(IDD_GAME, &main));
     gameHandle = game->m_hWnd;
+    game->m_browser.SetRetryTimer(clock.Timer());
     game->FitSizeToWorkArea();
     game->ApplyWindowSize();
     game->ModifyStyleEx(0, WS_EX_APPWINDOW);

@@ -12,6 +12,7 @@
 #include "framework/Wnd.h"
 #include "game/GameDlg.h"
 #include "support/ScreenPixels.h"
+#include "support/ManualRetryTimer.h"
 #include "support/ScriptedBrowserFactory.h"
 
 namespace gametest {
@@ -45,6 +46,7 @@ protected:
     int ShownFrame(CaptionButton button) const;
     bool GameWindowAlive() const { return game && ::IsWindow(gameHandle); }
 
+    testsupport::ManualClock clock; // of the game page's tries; outlives the game window
     testsupport::ScriptedBrowserFactory factory;
     CWinApp app;
     MainWindowStandIn main;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "browser/LoginHtmlCtrl.h"
 #include "game/GameDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"
@@ -44,6 +45,7 @@ void LoginWindowTest::SetUp()
     app.loginDialog = login.get();
     app.m_pMainWnd = login.get();
     ASSERT_TRUE(login->Create(IDD_LOGIN, nullptr));
+    login->LoginBrowser().SetRetryTimer(clock.Timer());
     app.SetUpLoginWindow();
 }
 

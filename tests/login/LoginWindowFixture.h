@@ -13,6 +13,7 @@
 #include "login/VantorLoginDlg.h"
 #include "translucent/StandardDialog.h"
 #include "support/HotKeyFree.h"
+#include "support/ManualRetryTimer.h"
 #include "support/ScriptedBrowserFactory.h"
 
 namespace logintest {
@@ -57,6 +58,7 @@ protected:
     // Clicks the middle of a window with real pointer input.
     static void Click(const CWnd& window);
 
+    testsupport::ManualClock clock; // of the login page's tries; outlives the login window
     GdiplusSession gdiplus;
     testsupport::ScriptedBrowserFactory browsers;
     CVantorClientApp app;

@@ -275,17 +275,13 @@ bool ScriptedBrowser::RaiseBeforeNavigate2(const std::wstring& url, LONG flags, 
     VARIANT postReference = ReferenceTo(*postBytes.Get());
     ComVariant headersValue = ComVariant::String(headers.c_str());
     VARIANT_BOOL cancel = VARIANT_FALSE;
-    VARIANT browser;
-    ::VariantInit(&browser);
-    V_VT(&browser) = VT_DISPATCH;
-    V_DISPATCH(&browser) = static_cast<IWebBrowser2*>(this);
     std::vector<VARIANT> arguments{BoolReferenceTo(cancel),
                                    ReferenceTo(*headersValue.Get()),
                                    ReferenceTo(postReference),
                                    ReferenceTo(*frameValue.Get()),
                                    ReferenceTo(*flagsValue.Get()),
                                    ReferenceTo(*urlValue.Get()),
-                                   browser};
+                                   FrameArgument(nullptr)};
     Fire(DISPID_BEFORENAVIGATE2, arguments);
     return cancel != VARIANT_FALSE;
 }
@@ -293,12 +289,37 @@ bool ScriptedBrowser::RaiseBeforeNavigate2(const std::wstring& url, LONG flags, 
 HRESULT ScriptedBrowser::RaiseDocumentComplete(const std::wstring& url)
 {
     ComVariant urlValue = ComVariant::String(url.c_str());
+    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), FrameArgument(nullptr)};
+    return Fire(DISPID_DOCUMENTCOMPLETE, arguments);
+}
+
+VARIANT ScriptedBrowser::FrameArgument(IDispatch* frame)
+{
     VARIANT browser;
     ::VariantInit(&browser);
     V_VT(&browser) = VT_DISPATCH;
-    V_DISPATCH(&browser) = static_cast<IWebBrowser2*>(this);
-    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), browser};
-    return Fire(DISPID_DOCUMENTCOMPLETE, arguments);
+    V_DISPATCH(&browser) = frame != nullptr ? frame : static_cast<IWebBrowser2*>(this);
+    return browser;
+}
+
+bool ScriptedBrowser::RaiseNavigateError(const std::wstring& url, LONG status, IDispatch* frame)
+{
+    ComVariant urlValue = ComVariant::String(url.c_str());
+    ComVariant frameName = ComVariant::String(L"");
+    ComVariant statusValue = ComVariant::Long(status);
+    VARIANT_BOOL cancel = VARIANT_FALSE;
+    std::vector<VARIANT> arguments{BoolReferenceTo(cancel), ReferenceTo(*statusValue.Get()),
+                                   ReferenceTo(*frameName.Get()), ReferenceTo(*urlValue.Get()),
+                                   FrameArgument(frame)};
+    Fire(DISPID_NAVIGATEERROR, arguments);
+    return cancel != VARIANT_FALSE;
+}
+
+HRESULT ScriptedBrowser::RaiseNavigateComplete2(const std::wstring& url, IDispatch* frame)
+{
+    ComVariant urlValue = ComVariant::String(url.c_str());
+    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), FrameArgument(frame)};
+    return Fire(DISPID_NAVIGATECOMPLETE2, arguments);
 }
 
 HRESULT ScriptedBrowser::RaiseTitleChange(const std::wstring& text)

@@ -72,6 +72,10 @@ public:
     bool RaiseBeforeNavigate2(const std::wstring& url, LONG flags = 0, const std::wstring& targetFrame = L"",
                               const std::vector<BYTE>& postData = {}, const std::wstring& headers = L"");
     HRESULT RaiseDocumentComplete(const std::wstring& url);
+    // `frame` null means the control itself, as for the top-level page; a frame of the page is
+    // another browser object. Returns whether the host cancelled the control's error page.
+    bool RaiseNavigateError(const std::wstring& url, LONG status, IDispatch* frame = nullptr);
+    HRESULT RaiseNavigateComplete2(const std::wstring& url, IDispatch* frame = nullptr);
     HRESULT RaiseTitleChange(const std::wstring& text);
     // A page asks for a new window; `alreadyThere` is what ppDisp holds before the host's turn.
     NewWindowAnswer RaiseNewWindow2(IDispatch* alreadyThere = nullptr);
@@ -234,6 +238,7 @@ private:
     ~ScriptedBrowser() override;
 
     HRESULT Fire(DISPID id, std::vector<VARIANT>& argumentsLastFirst);
+    VARIANT FrameArgument(IDispatch* frame);
     HRESULT RecordSetting(const char* call, VARIANT_BOOL value, VARIANT_BOOL& setting);
     // Fires a new-window event whose first two arguments are ppDisp and Cancel, after `rest`.
     NewWindowAnswer FireNewWindow(DISPID id, std::vector<VARIANT> restLastFirst, IDispatch* alreadyThere);
