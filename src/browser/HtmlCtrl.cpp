@@ -30,7 +30,8 @@ HRESULT CHtmlCtrl::OnShowContextMenu(DWORD, POINT*, IUnknown*, IDispatch*)
 HRESULT CHtmlCtrl::OnGetHostInfo(DOCHOSTUIINFO* info)
 {
     if (info != nullptr) {
-        info->dwFlags |= DOCHOSTUIFLAG_DISABLE_HELP_MENU | DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO;
+        info->dwFlags |= DOCHOSTUIFLAG_DISABLE_HELP_MENU | DOCHOSTUIFLAG_NO3DBORDER | DOCHOSTUIFLAG_SCROLL_NO |
+                        DOCHOSTUIFLAG_DPI_AWARE;
     }
     return S_OK;
 }

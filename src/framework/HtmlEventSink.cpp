@@ -108,10 +108,12 @@ HRESULT HtmlEventSink::BeforeNavigate2(const DISPPARAMS& params)
 // DocumentComplete(pDisp, URL)
 HRESULT HtmlEventSink::DocumentComplete(const DISPPARAMS& params)
 {
+    const VARIANT* frame = PositionalArgument(params, 0);
     const VARIANT* url = PositionalArgument(params, 1);
     if (url == nullptr) {
         return DISP_E_BADPARAMCOUNT;
     }
+    m_view->DocumentCompleted(DispatchArgument(*frame));
     m_view->OnDocumentComplete(StringArgument(*url));
     return S_OK;
 }

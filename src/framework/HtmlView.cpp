@@ -158,6 +158,35 @@ void CHtmlView::FocusPage()
     }
 }
 
+void CHtmlView::SetZoom(int percent)
+{
+    const bool changed = percent != m_zoom;
+    m_zoom = percent;
+    if (changed) {
+        ApplyZoom();
+    }
+}
+
+void CHtmlView::DocumentCompleted(IDispatch* frame)
+{
+    if (m_zoom != 100 && IsTopLevel(frame)) {
+        ApplyZoom();
+    }
+}
+
+void CHtmlView::ApplyZoom()
+{
+    if (!m_browser) {
+        return;
+    }
+    VARIANT zoom;
+    ::VariantInit(&zoom);
+    V_VT(&zoom) = VT_I4;
+    V_I4(&zoom) = m_zoom;
+    // Before a document is there the control refuses; the next completed document brings it.
+    m_browser->ExecWB(OLECMDID_OPTICAL_ZOOM, OLECMDEXECOPT_DONTPROMPTUSER, &zoom, nullptr);
+}
+
 void CHtmlView::SetRegisterAsBrowser(BOOL registered)
 {
     if (m_browser) {

@@ -50,6 +50,13 @@ public:
     // A hidden control keeps its page and goes on loading, but takes no room in the window: what
     // the view puts over it cannot be painted over by the control.
     void ShowControl(bool shown);
+    // The page's zoom in percent, 100 for one screen pixel per CSS pixel. The control forgets its
+    // zoom with each document, so the view gives it again whenever a top-level document completes,
+    // and at once when it changes. At 100 the control is never asked: its own default stands.
+    void SetZoom(int percent);
+    int Zoom() const { return m_zoom; }
+    // Called by the view's event sink when a document completes, before OnDocumentComplete.
+    void DocumentCompleted(IDispatch* frame);
 
     // Browser events. The default lets every navigation go ahead.
     virtual void OnBeforeNavigate2(const std::wstring& url, DWORD flags, const std::wstring& targetFrame,
@@ -98,6 +105,7 @@ protected:
 
 private:
     bool CreateControl();
+    void ApplyZoom();
     void ReleaseControl();
 
     ComPtr<HtmlClientSite> m_site;
@@ -108,4 +116,5 @@ private:
     ConnectionAdvice m_events;
     bool m_quietScriptErrors = false;
     bool m_controlShown = true;
+    int m_zoom = 100;
 };

@@ -69,7 +69,7 @@ TEST(Manifest, RunsAsInvokerDpiAwareWithCommonControlsSix)
 {
     std::span<const std::byte> bytes = ModuleResource(MAKEINTRESOURCEW(24), 1);
     const std::string manifest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    for (const char* fragment : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">true</dpiAware>",
+    for (const char* fragment : {"level=\"asInvoker\"", "uiAccess=\"false\"", ">true</dpiAware>", ">PerMonitorV2, System</dpiAwareness>",
                                  "name=\"Microsoft.Windows.Common-Controls\"",
                                  "version=\"6.0.0.0\"",
                                  "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",   // Windows 7

@@ -265,6 +265,26 @@ TEST_F(HtmlViewTest, EventsArriveAsVirtualCallsWithAllTheirArguments)
     view->DestroyWindow();
 }
 
+// The control forgets its zoom with each document: a zoomed page that loads anew, or a frame in it,
+// must not come out at 100 %.
+TEST_F(HtmlViewTest, TheZoomReachesTheControlAtOnceAndAfterEachTopLevelDocument)
+{
+    RecordingView* view = CreateView();
+    ScriptedBrowser& browser = factory.Last();
+    browser.RaiseDocumentComplete(L"http://h/login");
+    EXPECT_TRUE(browser.zooms.empty()) << "at 100 % the control's own default stands";
+    view->SetZoom(150);
+    view->SetZoom(150);
+    EXPECT_EQ(browser.zooms, std::vector<LONG>{150}) << "given at once, once";
+    browser.RaiseDocumentComplete(L"http://h/next");
+    browser.RaiseDocumentComplete(L"http://h/frame", ScriptedBrowser::Create().Get());
+    EXPECT_EQ(browser.zooms, (std::vector<LONG>{150, 150})) << "again for the page, not for a frame";
+    view->SetZoom(100);
+    EXPECT_EQ(browser.zooms.back(), 100) << "back to 100 % is a change too";
+    EXPECT_EQ(view->completed.size(), 3u);
+    view->DestroyWindow();
+}
+
 TEST_F(HtmlViewTest, EachNewWindowRequestReachesTheViewOnceWhicheverEventsCarryIt)
 {
     RecordingView* view = CreateView();

@@ -286,10 +286,10 @@ bool ScriptedBrowser::RaiseBeforeNavigate2(const std::wstring& url, LONG flags, 
     return cancel != VARIANT_FALSE;
 }
 
-HRESULT ScriptedBrowser::RaiseDocumentComplete(const std::wstring& url)
+HRESULT ScriptedBrowser::RaiseDocumentComplete(const std::wstring& url, IDispatch* frame)
 {
     ComVariant urlValue = ComVariant::String(url.c_str());
-    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), FrameArgument(nullptr)};
+    std::vector<VARIANT> arguments{ReferenceTo(*urlValue.Get()), FrameArgument(frame)};
     return Fire(DISPID_DOCUMENTCOMPLETE, arguments);
 }
 

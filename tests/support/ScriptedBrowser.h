@@ -62,6 +62,7 @@ public:
     std::vector<MSG> pageMessages;
     VARIANT_BOOL silent = VARIANT_FALSE;
     VARIANT_BOOL registeredAsBrowser = VARIANT_FALSE;
+    std::vector<LONG> zooms;                 // optical zooms the host gave, in percent
 
     HWND PageWindow() const { return m_page; }
     bool HasSite() const { return static_cast<bool>(m_site); }
@@ -71,7 +72,7 @@ public:
     // Returns whether the host cancelled the navigation.
     bool RaiseBeforeNavigate2(const std::wstring& url, LONG flags = 0, const std::wstring& targetFrame = L"",
                               const std::vector<BYTE>& postData = {}, const std::wstring& headers = L"");
-    HRESULT RaiseDocumentComplete(const std::wstring& url);
+    HRESULT RaiseDocumentComplete(const std::wstring& url, IDispatch* frame = nullptr);
     // `frame` null means the control itself, as for the top-level page; a frame of the page is
     // another browser object. Returns whether the host cancelled the control's error page.
     bool RaiseNavigateError(const std::wstring& url, LONG status, IDispatch* frame = nullptr);
@@ -157,7 +158,14 @@ public:
     // IWebBrowser2
     HRESULT STDMETHODCALLTYPE Navigate2(VARIANT*, VARIANT*, VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE QueryStatusWB(OLECMDID, OLECMDF*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE ExecWB(OLECMDID, OLECMDEXECOPT, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ExecWB(OLECMDID command, OLECMDEXECOPT, VARIANT* in, VARIANT*) override
+    {
+        if (command != OLECMDID_OPTICAL_ZOOM || in == nullptr || V_VT(in) != VT_I4) {
+            return E_NOTIMPL;
+        }
+        zooms.push_back(V_I4(in));
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE ShowBrowserBar(VARIANT*, VARIANT*, VARIANT*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_ReadyState(READYSTATE*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_Offline(VARIANT_BOOL*) override { return E_NOTIMPL; }
