@@ -1,5 +1,7 @@
 #include "edition/SkinImages.h"
 
+#include "edition/ScaledPicture.h"
+
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -64,10 +66,21 @@ SkinImage ImageOverBitmap(const void* bitmap, size_t size)
     return header ? ImageOverRows(bitmap, *header, 0, header->bV4Height) : NewTransparentImage(0, 0);
 }
 
-SkinImage LoadPngResource(WORD id)
+namespace {
+// The 100 % picture `image` at `scale`: itself at 100 %, else drawn anew at the scaled size.
+SkinImage AtScale(SkinImage image, DisplayScale scale)
+{
+    if (scale.IsBase() || WidthOf(*image) == 0) {
+        return image;
+    }
+    return ScaledPicture(*image, scale.Px(SIZE{WidthOf(*image), HeightOf(*image)}));
+}
+} // namespace
+
+SkinImage LoadPngResource(WORD id, DisplayScale scale)
 {
     const auto [bytes, size] = BitmapResource(id);
-    return ImageOverBitmap(bytes, size);
+    return AtScale(ImageOverBitmap(bytes, size), scale);
 }
 
 SkinImage NewTransparentImage(int width, int height)
@@ -117,15 +130,19 @@ std::vector<SkinImage> SliceStateFrames(const void* bitmap, size_t size)
     return frames;
 }
 
-std::vector<SkinImage> LoadStateFrames(WORD id)
+std::vector<SkinImage> LoadStateFrames(WORD id, DisplayScale scale)
 {
     const auto [bytes, size] = BitmapResource(id);
-    return SliceStateFrames(bytes, size);
+    std::vector<SkinImage> frames = SliceStateFrames(bytes, size);
+    for (SkinImage& frame : frames) {
+        frame = AtScale(std::move(frame), scale);
+    }
+    return frames;
 }
 
-StateImages LoadButtonImages(WORD id)
+StateImages LoadButtonImages(WORD id, DisplayScale scale)
 {
-    std::vector<SkinImage> frames = LoadStateFrames(id);
+    std::vector<SkinImage> frames = LoadStateFrames(id, scale);
     StateImages images;
     images[StateNormal] = std::move(frames[0]);
     images[StateHover] = std::move(frames[1]);

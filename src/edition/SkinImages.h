@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/DisplayScale.h"
+
 using SkinImage = std::unique_ptr<Gdiplus::Bitmap>;
 
 // Slots of a button's state-image vector; an empty slot falls back to StateNormal.
@@ -20,7 +22,8 @@ using StateImages = std::array<SkinImage, StateCount>;
 // The picture drawn as PNG `id`, which the executable carries as a bitmap resource of that id. It
 // reads its pixels where the module holds them, as every image made from a resource does. A missing or malformed resource gives an image
 // whose width and height read 0.
-SkinImage LoadPngResource(WORD id);
+// At another scale than 100 % it is the picture for that scale, Px of the 100 % size, owned.
+SkinImage LoadPngResource(WORD id, DisplayScale scale = {});
 // An image over `size` bytes of a skin bitmap (a BITMAPV4HEADER or later, then the pixels: 32-bit
 // straight-alpha BGRA, rows bottom-up). It reads the pixels in place, so they must outlive it.
 // Anything else gives an image whose width and height read 0.
@@ -31,9 +34,9 @@ SkinImage ImageOverBitmap(const void* bitmap, size_t size);
 // rows high gives three images whose width and height read 0.
 std::vector<SkinImage> SliceStateFrames(const void* bitmap, size_t size);
 // The state frames of the picture drawn as PNG `id`, cut as SliceStateFrames cuts them.
-std::vector<SkinImage> LoadStateFrames(WORD id);
+std::vector<SkinImage> LoadStateFrames(WORD id, DisplayScale scale = {});
 // The state images of a login button: normal, hover and pressed frames in slots 0, 2 and 3.
-StateImages LoadButtonImages(WORD id);
+StateImages LoadButtonImages(WORD id, DisplayScale scale = {});
 // An image's size in the signed pixels that rectangles and positions use.
 inline int WidthOf(Gdiplus::Image& image) { return static_cast<int>(image.GetWidth()); }
 inline int HeightOf(Gdiplus::Image& image) { return static_cast<int>(image.GetHeight()); }
