@@ -100,6 +100,7 @@ TEST_F(BrowserControlsTest, TheControlOutlivesItsWindowAndReleasesTheBrowserWith
     EXPECT_FALSE(factory.Last().HasSite());
 }
 
+// The page also renders at the display's scale: the host zooms it itself.
 TEST_F(BrowserControlsTest, HostInfoGainsExactlyNoHelpMenuNoBorderAndNoScrollBars)
 {
     BrowserDialog<CHtmlCtrl> dialog(IDD_COMPANION);
@@ -109,7 +110,7 @@ TEST_F(BrowserControlsTest, HostInfoGainsExactlyNoHelpMenuNoBorderAndNoScrollBar
         info.dwFlags = before;
         info.dwDoubleClick = DOCHOSTUIDBLCLK_SHOWCODE;
         EXPECT_EQ(factory.Last().AskHostInfo(info), S_OK);
-        EXPECT_EQ(info.dwFlags, before | 0x0Eu) << std::hex << before;
+        EXPECT_EQ(info.dwFlags, before | 0x0Eu | DOCHOSTUIFLAG_DPI_AWARE) << std::hex << before;
         EXPECT_EQ(info.dwDoubleClick, static_cast<DWORD>(DOCHOSTUIDBLCLK_SHOWCODE));
         EXPECT_EQ(info.pchHostCss, nullptr);
     }
