@@ -19,11 +19,9 @@ BOOL FitLength(int& length, int available, int frame, int preferred)
 }
 } // namespace
 
-BOOL FitSizeToWorkArea(Size2& page, const RECT& workArea, const FrameMeasures& frame)
+BOOL FitSizeToWorkArea(Size2& page, const RECT& workArea, const FrameMeasures& frame, Size2 designed)
 {
-    const BOOL widthChanged = FitLength(page.width, workArea.right - workArea.left, frame.Width(),
-                                        kDefaultGamePageSize.width);
-    const BOOL heightChanged = FitLength(page.height, workArea.bottom - workArea.top, frame.Height(),
-                                         kDefaultGamePageSize.height);
+    const BOOL widthChanged = FitLength(page.width, workArea.right - workArea.left, frame.Width(), designed.width);
+    const BOOL heightChanged = FitLength(page.height, workArea.bottom - workArea.top, frame.Height(), designed.height);
     return widthChanged || heightChanged;
 }
