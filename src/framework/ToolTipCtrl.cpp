@@ -16,6 +16,25 @@ BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
     return TRUE;
 }
 
+void CToolTipCtrl::SetScale(DisplayScale scale)
+{
+    if (scale == SystemScale() && !m_font) {
+        return;
+    }
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+        return;
+    }
+    LOGFONTW& font = metrics.lfStatusFont;
+    font.lfHeight = ::MulDiv(font.lfHeight, static_cast<int>(scale.dpi), static_cast<int>(SystemScale().dpi));
+    GdiObject<HFONT> scaled(::CreateFontIndirectW(&font));
+    if (scaled) {
+        SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(scaled.Get()), TRUE);
+        m_font = std::move(scaled); // the previous font goes once the control has let go of it
+    }
+}
+
 TTTOOLINFOW CToolTipCtrl::ToolInfo(CWnd* window, UINT_PTR id)
 {
     TTTOOLINFOW info{};

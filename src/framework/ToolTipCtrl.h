@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include "framework/DisplayScale.h"
+#include "framework/GdiObject.h"
 #include "framework/Wnd.h"
 
 class CToolTipCtrl : public CWnd {
@@ -19,7 +21,12 @@ public:
     std::wstring GetText(CWnd* window, UINT_PTR id = 0);
     int GetToolCount() { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
     void RelayEvent(MSG* msg) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg)); }
+    // Tips in the system's status font at `scale`. The control's own font is that font at the
+    // scale the session started with; at that scale a control that never had another keeps it.
+    void SetScale(DisplayScale scale);
 
 private:
     static TTTOOLINFOW ToolInfo(CWnd* window, UINT_PTR id);
+
+    GdiObject<HFONT> m_font; // the font set by SetScale, while the control uses it
 };
