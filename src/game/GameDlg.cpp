@@ -1,10 +1,13 @@
 #include "game/GameDlg.h"
 
+#include <algorithm>
+
 #include "edition/EditionProfile.h"
 #include "framework/GdiObject.h"
 #include "framework/WinApp.h"
 #include "game/CacheCleaning.h"
 #include "game/FitSizeToWorkArea.h"
+#include "game/PageZoom.h"
 #include "game/SettingsMenu.h"
 #include "browser/PopupBrowserWnd.h"
 #include "browser/PrivateMessages.h"
@@ -12,6 +15,15 @@
 
 IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)
 
+
+namespace {
+// WM_GETDPISCALEDSIZE (Windows 10 1703), which this build's headers name only for that system.
+constexpr UINT getDpiScaledSize = 0x02E4;
+
+// Windows' display scales run from 100 % to 500 %; a message that says otherwise did not come
+// from the system and changes nothing.
+bool IsDisplayScale(DisplayScale scale) { return scale.dpi >= kBaseDpi && scale.dpi <= 5 * kBaseDpi; }
+} // namespace
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_WM_CLOSE()
@@ -23,6 +35,8 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)
     ON_MESSAGE(WM_ENDSESSION, OnEndSession)
     ON_MESSAGE(WM_NOTIFY, OnNotify)
     ON_MESSAGE(tipGone, OnTipGone)
+    ON_MESSAGE(getDpiScaledSize, OnGetDpiScaledSize)
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
@@ -45,6 +59,14 @@ bool RepaintsFrame(UINT message)
     }
 }
 
+// The fitting, as the window has always had it, uses the primary monitor's work area.
+RECT PrimaryWorkArea()
+{
+    RECT workArea{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    return workArea;
+}
+
 const std::wstring& TipOf(CaptionButton button)
 {
     switch (button) {
@@ -56,7 +78,9 @@ const std::wstring& TipOf(CaptionButton button)
 }
 } // namespace
 
-CGameDlg::CGameDlg() : CDialogEx(IDD_GAME), m_title(g_profile.titleText) {}
+// Most windows open on the monitor whose scale the session started with: their pictures are
+// loaded once.
+CGameDlg::CGameDlg() : CDialogEx(IDD_GAME), m_caption(SystemScale()), m_title(g_profile.titleText) {}
 
 CGameDlg::~CGameDlg() = default;
 
@@ -72,26 +96,78 @@ BOOL CGameDlg::OnInitDialog()
     m_toolTip.Activate(TRUE);
     m_toolTip.SetDelayTime(TTDT_AUTOMATIC, 50);
     m_deviceWatch.emplace(m_hWnd, audioDevicesChanged);
+    SetScale(ScaleOfWindow(m_hWnd));
+    KeepDialogSizesOnScaleChange(m_hWnd);
     return TRUE;
+}
+
+void CGameDlg::SetScale(DisplayScale scale)
+{
+    m_caption.SetScale(scale);
+    m_toolTip.SetScale(scale);
 }
 
 BOOL CGameDlg::FitSizeToWorkArea()
 {
-    RECT workArea{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-    return ::FitSizeToWorkArea(g_profile.gameWindowSize, workArea, m_caption.Measures());
+    return ::FitSizeToWorkArea(g_profile.gameWindowSize, PrimaryWorkArea(), m_caption.Measures(),
+                               DesignedPage(m_caption.Scale()));
 }
 
 void CGameDlg::ApplyWindowSize()
 {
-    const FrameMeasures frame = m_caption.Measures();
-    const SIZE size = GameWindowSize(g_profile.gameWindowSize, frame);
+    const SIZE size = GameWindowSize(g_profile.gameWindowSize, m_caption.Measures());
     RECT r{};
     GetWindowRect(&r);
     MoveWindow(r.left, r.top, size.cx, size.cy, TRUE);
     CenterWindow();
+    LayOutPage(size);
+}
+
+void CGameDlg::LayOutPage(SIZE window)
+{
     // Window and client coordinates coincide: the window has no non-client area.
-    m_browser.MoveWindow(LayoutFrame(size, frame).browser, TRUE);
+    m_browser.MoveWindow(LayoutFrame(window, m_caption.Measures()).browser, TRUE);
+    const DisplayScale scale = m_caption.Scale();
+    m_browser.SetZoom(PageZoom(scale, g_profile.gameWindowSize, DesignedPage(scale)));
+}
+
+// Asked before a move to a monitor of another scale: the window at that scale, fitted as it would
+// be opened there, so that the rectangle the system then suggests is exactly that.
+LRESULT CGameDlg::OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam)
+{
+    const DisplayScale scale = ScaleOfDpiChange(wParam);
+    if (!IsDisplayScale(scale)) {
+        return FALSE;
+    }
+    const FrameMeasures frame = SkinnedCaption::MeasuresAt(scale);
+    Size2 page = g_profile.gameWindowSize;
+    ::FitSizeToWorkArea(page, PrimaryWorkArea(), frame, DesignedPage(scale));
+    *reinterpret_cast<SIZE*>(lParam) = GameWindowSize(page, frame);
+    return TRUE;
+}
+
+// Moved to a monitor of another scale: the rectangle the system suggests, as it gives it, with
+// the page inside the frame at the new scale.
+LRESULT CGameDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const DisplayScale scale = ScaleOfDpiChange(wParam);
+    if (!IsDisplayScale(scale)) {
+        return 0;
+    }
+    SetScale(scale);
+    const RECT suggested = SuggestedRectOfDpiChange(lParam);
+    const SIZE size{suggested.right - suggested.left, suggested.bottom - suggested.top};
+    const RECT page = LayoutFrame(size, m_caption.Measures()).browser;
+    g_profile.gameWindowSize = Size2{std::max<int>(page.right - page.left, 1),
+                                     std::max<int>(page.bottom - page.top, 1)};
+    SetWindowPos(nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOutPage(size);
+    // A rectangle of the same size repaints nothing by itself.
+    WindowDC dc(m_hWnd, true);
+    if (dc) {
+        PaintFrame(dc.Get());
+    }
+    return 0;
 }
 
 void CGameDlg::RefreshGamePage() { m_browser.Reload(); }
@@ -100,7 +176,8 @@ void CGameDlg::ShowSettingsMenu()
 {
     RECT button = m_caption.ButtonRect(CaptionSettings);
     ClientToScreen(&button);
-    switch (TrackSettingsMenu(*this, button, MuteItemState{m_sound.Available(), m_sound.IsMuted()})) {
+    const MuteItemState mute{m_sound.Available(), m_sound.IsMuted()};
+    switch (TrackSettingsMenu(*this, button, mute, m_caption.Scale())) {
     case ID_GAME_REFRESH:
         RefreshGamePage();
         break;

@@ -26,9 +26,10 @@ public:
     CGameDlg();
     ~CGameDlg() override;
 
-    // Fits the page size to the work area; TRUE when the window must be resized.
+    // Fits the page size at the window's scale to the work area; TRUE when the window must be
+    // resized.
     BOOL FitSizeToWorkArea();
-    // Sizes the window around the page, centres it and places the browser.
+    // Sizes the window around the page, centres it, places the browser and gives the page its zoom.
     void ApplyWindowSize();
     // Reloads the game page, bypassing the cache; while it cannot be reached, tries it again.
     void RefreshGamePage();
@@ -55,6 +56,8 @@ protected:
     LRESULT OnEndSession(WPARAM ending, LPARAM lParam);
     LRESULT OnNotify(WPARAM wParam, LPARAM lParam);
     LRESULT OnTipGone(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetDpiScaledSize(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     void OnLButtonDown(UINT flags, POINT p);
     void OnLButtonDblClk(UINT flags, POINT p);
     void OnMouseMove(UINT flags, POINT p);
@@ -62,6 +65,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void SetScale(DisplayScale scale);
+    // Places the browser in a window `window` big and gives the page its zoom.
+    void LayOutPage(SIZE window);
     void PaintFrame(HDC dc);
     void RedrawButton(CaptionButton button, ButtonFrame frame);
     void RunButtonAction(CaptionButton button, POINT p);

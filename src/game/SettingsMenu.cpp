@@ -3,7 +3,7 @@
 #include "edition/EditionProfile.h"
 #include "framework/Menu.h"
 
-UINT TrackSettingsMenu(CWnd& owner, const RECT& button, MuteItemState mute)
+UINT TrackSettingsMenu(CWnd& owner, const RECT& button, MuteItemState mute, DisplayScale scale)
 {
     CMenu menu;
     menu.CreatePopupMenu();
@@ -13,5 +13,5 @@ UINT TrackSettingsMenu(CWnd& owner, const RECT& button, MuteItemState mute)
                     ID_GAME_MUTE, g_profile.muteText.c_str());
     // With TPM_RETURNCMD the choice comes back here and no WM_COMMAND reaches the owner.
     return static_cast<UINT>(
-        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, button.left, button.bottom + 2, &owner));
+        menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, button.left, button.bottom + scale.Px(2), &owner));
 }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "framework/DisplayScale.h"
+
 class CWnd;
 
 enum SettingsCommand : UINT { ID_GAME_REFRESH = 1, ID_GAME_CLEARCACHE = 2, ID_GAME_MUTE = 3 };
@@ -13,6 +15,6 @@ struct MuteItemState {
     bool muted;
 };
 
-// Runs the menu modally, its top-left corner 2 pixels below the settings button `button` (screen
-// coordinates), and returns the chosen command, or 0 when it was dismissed.
-UINT TrackSettingsMenu(CWnd& owner, const RECT& button, MuteItemState mute);
+// Runs the menu modally, its top-left corner 2 pixels (at 100 %, at `scale`) below the settings
+// button `button` (screen coordinates), and returns the chosen command, or 0 when it was dismissed.
+UINT TrackSettingsMenu(CWnd& owner, const RECT& button, MuteItemState mute, DisplayScale scale);

@@ -2,7 +2,8 @@
 // along the top, and borders down the sides and along the bottom. It owns the skin pieces and the
 // buttons' state frames, and remembers where it last drew the caption and each button, which is
 // what the window's mouse handling hit-tests against, and which frame each button shows, so that
-// the pointer's moves draw only a change.
+// the pointer's moves draw only a change. Everything it draws is at one display scale: pictures
+// drawn for it, and every offset, box and font of the 100 % design scaled.
 #pragma once
 
 #include <windows.h>
@@ -19,10 +20,15 @@ enum ButtonFrame { FrameNormal, FrameHover, FramePressed };
 
 class SkinnedCaption {
 public:
-    // Loads every picture: the profile must be final and GDI+ running.
-    SkinnedCaption();
+    // Loads every picture at `scale`: the profile must be final and GDI+ running.
+    explicit SkinnedCaption(DisplayScale scale);
 
+    DisplayScale Scale() const { return m_scale; }
+    // Loads the pictures again when `scale` is another; nothing is drawn until the next paint.
+    void SetScale(DisplayScale scale);
     FrameMeasures Measures() const;
+    // What Measures() would give at `scale`.
+    static FrameMeasures MeasuresAt(DisplayScale scale);
 
     // The whole frame, drawn through the window DC of a window `window` big.
     void PaintFrame(HDC dc, SIZE window, const std::wstring& title);
@@ -34,17 +40,21 @@ public:
     void DrawHoverFrames(Gdiplus::Graphics& graphics, int windowWidth, POINT pointer);
     // Whether every button already shows the frame DrawHoverFrames would give it.
     bool ShowsHoverFrames(POINT pointer) const;
-    static void DrawCaptionTitle(Gdiplus::Graphics& graphics, const std::wstring& title);
 
     // Hit tests against the rectangles as last drawn: empty until the first paint.
     std::optional<CaptionButton> ButtonAt(POINT p) const { return CaptionButtonAt(p, m_buttonRects); }
     bool IsOnCaptionBackground(POINT p) const { return ::IsOnCaptionBackground(p, m_captionRect, m_buttonRects); }
     const RECT& ButtonRect(CaptionButton button) const { return m_buttonRects[button]; }
     const RECT& CaptionRect() const { return m_captionRect; }
+    // The box the title is drawn in, and clipped to.
+    RECT TitleRect() const;
 
 private:
+    void LoadPictures();
     ButtonFrame HoverFrame(CaptionButton button, POINT pointer) const;
+    void DrawCaptionTitle(Gdiplus::Graphics& graphics, const std::wstring& title) const;
 
+    DisplayScale m_scale;
     HICON m_icon;
     std::array<std::vector<SkinImage>, CaptionButtonCount> m_buttonFrames;
     SkinImage m_captionImage;

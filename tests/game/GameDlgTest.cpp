@@ -19,14 +19,6 @@ namespace {
 using namespace gametest;
 using namespace testsupport;
 
-RECT ChildRect(HWND parent, HWND child)
-{
-    RECT r{};
-    ::GetWindowRect(child, &r);
-    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
 TEST_F(GameWindowTest, OpensCentredAtTheFramedPageSizeWithTheBrowserInside)
 {
     OpenGame();
@@ -38,7 +30,7 @@ TEST_F(GameWindowTest, OpensCentredAtTheFramedPageSizeWithTheBrowserInside)
     EXPECT_EQ(r.bottom - r.top, 687);
     EXPECT_EQ(r.left, (workArea.left + workArea.right) / 2 - 635);
     EXPECT_EQ(r.top, (workArea.top + workArea.bottom) / 2 - 343);
-    EXPECT_TRUE(ChildRect(gameHandle, game->m_browser.m_hWnd) == (RECT{5, 24, 1265, 682}));
+    EXPECT_TRUE(PageRect() == (RECT{5, 24, 1265, 682}));
     EXPECT_EQ(::GetDlgItem(gameHandle, IDC_GAME_BROWSER), game->m_browser.m_hWnd);
     EXPECT_EQ(game->GetWindowText(), L"Brinehold");
     EXPECT_EQ(::GetWindow(gameHandle, GW_OWNER), main.m_hWnd);
@@ -70,7 +62,7 @@ TEST_F(GameWindowTest, NarrowedPageMovesTheButtonsWithTheRightEdge)
     const RECT r = WindowRect();
     EXPECT_EQ(r.right - r.left, 1024);
     EXPECT_EQ(r.bottom - r.top, 680);
-    EXPECT_TRUE(ChildRect(gameHandle, game->m_browser.m_hWnd) == (RECT{5, 24, 1019, 675}));
+    EXPECT_TRUE(PageRect() == (RECT{5, 24, 1019, 675}));
     const SkinnedCaption& caption = game->Caption();
     EXPECT_TRUE(caption.CaptionRect() == (RECT{0, 0, 1024, 24}));
     EXPECT_TRUE(caption.ButtonRect(CaptionClose) == (RECT{990, 4, 1019, 22}));

@@ -75,6 +75,14 @@ RECT GameWindowTest::WindowRect() const
     return r;
 }
 
+RECT GameWindowTest::PageRect() const
+{
+    RECT r{};
+    ::GetWindowRect(game->m_browser.m_hWnd, &r);
+    ::MapWindowPoints(nullptr, gameHandle, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
 POINT GameWindowTest::OnScreen(POINT inWindow) const
 {
     const RECT r = WindowRect();
@@ -98,7 +106,7 @@ DWORD RgbOf(Gdiplus::Bitmap& image, int x, int y)
 
 int GameWindowTest::ShownFrame(CaptionButton button) const
 {
-    std::vector<SkinImage> frames = LoadStateFrames(CaptionButtonPicture(button));
+    std::vector<SkinImage> frames = LoadStateFrames(CaptionButtonPicture(button), game->Caption().Scale());
     const RECT& inWindow = game->Caption().ButtonRect(button);
     const POINT topLeft = OnScreen(POINT{inWindow.left, inWindow.top});
     const int width = static_cast<int>(frames[0]->GetWidth());

@@ -40,9 +40,12 @@ protected:
     void OpenGame();
     testsupport::ScriptedBrowser& Browser() { return factory.Last(); }
     RECT WindowRect() const;
+    // The browser's rectangle in the game window.
+    RECT PageRect() const;
     POINT OnScreen(POINT inWindow) const;
     POINT CentreOf(CaptionButton button) const;
-    // Which state frame (0 normal, 1 hover, 2 pressed) the button shows on screen; -1 for none.
+    // Which state frame (0 normal, 1 hover, 2 pressed) the button shows on screen, of its pictures
+    // at the caption's scale; -1 for none.
     int ShownFrame(CaptionButton button) const;
     bool GameWindowAlive() const { return game && ::IsWindow(gameHandle); }
 

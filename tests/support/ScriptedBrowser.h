@@ -63,6 +63,8 @@ public:
     VARIANT_BOOL silent = VARIANT_FALSE;
     VARIANT_BOOL registeredAsBrowser = VARIANT_FALSE;
     std::vector<LONG> zooms;                 // optical zooms the host gave, in percent
+    // The zoom the page shows: the last one given, or the control's own 100 %.
+    LONG ShownZoom() const { return zooms.empty() ? 100 : zooms.back(); }
 
     HWND PageWindow() const { return m_page; }
     bool HasSite() const { return static_cast<bool>(m_site); }
