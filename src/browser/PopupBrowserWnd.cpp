@@ -67,6 +67,7 @@ BEGIN_MESSAGE_MAP(CPopupBrowserWnd, CHtmlView)
     ON_WM_SHOWWINDOW()
     ON_MESSAGE(WM_ACTIVATE, OnActivate)
     ON_MESSAGE(applyPlacementMessage, OnApplyPlacement)
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 void CPopupBrowserWnd::AnswerRequest(HWND owner, IDispatch** newWindow, BOOL* cancel, DWORD flags)
@@ -82,7 +83,9 @@ void CPopupBrowserWnd::AnswerRequest(HWND owner, IDispatch** newWindow, BOOL* ca
 
 BOOL CPopupBrowserWnd::Open(HWND owner, IDispatch** newWindow)
 {
-    RECT rect{0, 0, defaultPageSize.cx, defaultPageSize.cy};
+    const DisplayScale scale = ScaleOfWindow(owner);
+    const SIZE page = scale.Px(defaultPageSize);
+    RECT rect{0, 0, page.cx, page.cy};
     ::AdjustWindowRectEx(&rect, popupStyle, FALSE, 0);
     std::unique_ptr<CPopupBrowserWnd> popup(new CPopupBrowserWnd());
     if (!popup->Create(nullptr, g_profile.titleText.c_str(), popupStyle, rect, CWnd::FromHandle(owner), 0)) {
@@ -96,6 +99,7 @@ BOOL CPopupBrowserWnd::Open(HWND owner, IDispatch** newWindow)
     CPopupBrowserWnd& window = *popup.release();
     window.m_open = true;
     window.SetScriptErrorsQuiet(TRUE);
+    window.SetScale(scale);
     // Named windows (a page's target, window.open's name) then find this one again.
     window.SetRegisterAsBrowser(TRUE);
     const HICON icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
@@ -209,6 +213,22 @@ LRESULT CPopupBrowserWnd::OnApplyPlacement(WPARAM, LPARAM)
     return 0;
 }
 
+void CPopupBrowserWnd::SetScale(DisplayScale scale)
+{
+    m_scale = scale;
+    SetZoom(scale.Px(100));
+}
+
+// Moved to a monitor of another scale: the rectangle the system suggests, as it gives it.
+LRESULT CPopupBrowserWnd::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    SetScale(ScaleOfDpiChange(wParam));
+    const RECT& suggested = SuggestedRectOfDpiChange(lParam);
+    SetWindowPos(nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
 void CPopupBrowserWnd::ApplyPlacement()
 {
     RECT window{};
@@ -216,7 +236,7 @@ void CPopupBrowserWnd::ApplyPlacement()
     RECT client{};
     GetClientRect(&client);
     const SIZE frame{(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
-    const RequestedRect wanted = RequestedWindow(std::exchange(m_placement, PlacementRequest{}), window, frame);
+    const RequestedRect wanted = RequestedWindow(std::exchange(m_placement, PlacementRequest{}), window, frame, m_scale);
     const RECT kept = KeepOnWorkArea(wanted, WorkAreaFor(wanted, ::GetWindow(m_hWnd, GW_OWNER)));
     SetWindowPos(nullptr, kept.left, kept.top, kept.right - kept.left, kept.bottom - kept.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);

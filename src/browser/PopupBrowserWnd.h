@@ -3,7 +3,8 @@
 // gets this control as its new window, so window.opener works and the session, cookies included,
 // is the client's own. The popup takes its page's title, place and size, closes when its page
 // closes itself, hides and shows with its owner, and goes when its owner goes. Its page has the
-// keyboard whenever the popup is the active window.
+// keyboard whenever the popup is the active window. Its page is zoomed to the display's scale, the
+// opener's when it opens and its own monitor's after a move to another.
 #pragma once
 
 #include <string>
@@ -43,6 +44,7 @@ protected:
     void OnShowWindow(BOOL show, UINT status);
     LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     LRESULT OnApplyPlacement(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -54,8 +56,10 @@ private:
     // The gathered request applied, clamped once to the work area of the monitor the window
     // would lie on most (the owner's when it would lie on none).
     void ApplyPlacement();
+    void SetScale(DisplayScale scale);
 
     bool m_open = false; // from then on the window owns this object
     PlacementRequest m_placement;
     bool m_placementPosted = false;
+    DisplayScale m_scale; // the page's: what its CSS pixels are on the screen
 };

@@ -1,6 +1,7 @@
 #include "browser/PopupPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // One direction: the extent clamped, then its start moved into the area.
@@ -12,6 +13,13 @@ void KeepWithin(long long start, long long end, LONG areaStart, LONG areaEnd, LO
     keptStart = static_cast<LONG>(std::clamp<long long>(start, areaStart, lastStart));
     keptEnd = static_cast<LONG>(keptStart + extent);
 }
+
+// Any value a page gives, in screen pixels: a double holds every long exactly, and its product
+// with a scale stays far inside what a long long holds.
+long long ScreenPixels(long cssPixels, DisplayScale scale)
+{
+    return std::llround(static_cast<double>(cssPixels) * scale.dpi / kBaseDpi);
+}
 } // namespace
 
 RECT KeepOnWorkArea(const RequestedRect& window, const RECT& workArea)
@@ -22,13 +30,13 @@ RECT KeepOnWorkArea(const RequestedRect& window, const RECT& workArea)
     return kept;
 }
 
-RequestedRect RequestedWindow(const PlacementRequest& request, const RECT& current, SIZE frame)
+RequestedRect RequestedWindow(const PlacementRequest& request, const RECT& current, SIZE frame, DisplayScale scale)
 {
-    const long long left = request.left.value_or(current.left);
-    const long long top = request.top.value_or(current.top);
-    const long long width = request.width ? *request.width + static_cast<long long>(frame.cx)
+    const long long left = request.left ? ScreenPixels(*request.left, scale) : current.left;
+    const long long top = request.top ? ScreenPixels(*request.top, scale) : current.top;
+    const long long width = request.width ? ScreenPixels(*request.width, scale) + frame.cx
                                           : static_cast<long long>(current.right) - current.left;
-    const long long height = request.height ? *request.height + static_cast<long long>(frame.cy)
+    const long long height = request.height ? ScreenPixels(*request.height, scale) + frame.cy
                                             : static_cast<long long>(current.bottom) - current.top;
     return RequestedRect{left, top, left + width, top + height};
 }

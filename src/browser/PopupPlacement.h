@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "framework/DisplayScale.h"
+
 // The smallest width and height a popup window keeps.
 constexpr int popupMinimumSize = 100;
 
@@ -18,7 +20,8 @@ struct RequestedRect {
 };
 
 // What one window.open, moveTo or resizeTo asked for: the window's left and top on the screen,
-// the page's width and height; what it did not ask for stays as it is.
+// the page's width and height, all in the page's CSS pixels; what it did not ask for stays as it
+// is.
 struct PlacementRequest {
     std::optional<long> left;
     std::optional<long> top;
@@ -27,8 +30,10 @@ struct PlacementRequest {
 };
 
 // The window `current` as `request` would have it, all values taken together; `frame` is how much
-// wider and taller the window is than its page.
-RequestedRect RequestedWindow(const PlacementRequest& request, const RECT& current, SIZE frame);
+// wider and taller the window is than its page. The page shows its CSS pixels at `scale`: so do
+// the values it asks for.
+RequestedRect RequestedWindow(const PlacementRequest& request, const RECT& current, SIZE frame,
+                              DisplayScale scale = {});
 
 // The requested window kept at least popupMinimumSize and at most the work area's size in each
 // direction, then moved as little as needed to lie inside `workArea`.

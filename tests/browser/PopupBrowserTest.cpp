@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "support/MessageRecorder.h"
 #include "browser/PopupBrowserWnd.h"
 #include "edition/EditionProfile.h"
+#include "framework/DisplayScale.h"
 #include "login/VantorStdDlg.h"
 #include "resource.h"
 #include "support/MessagePump.h"
+#include "support/RectComparison.h"
 #include "support/ScriptedBrowserFactory.h"
 
 using browsertest::MessageRecorder;
@@ -200,6 +203,35 @@ TEST_F(PopupBrowserTest, ThePopupTakesThePlaceAndPageSizeItsPageAsksFor)
     ::GetClientRect(control.PageWindow(), &page);
     EXPECT_EQ(page.right, 640) << "the page fills the popup";
     EXPECT_EQ(page.bottom, 480);
+}
+
+// A page's sizes are CSS pixels: the popup's page shows them at the opener's scale, and after a
+// move to a monitor of another scale at that one.
+TEST_F(PopupBrowserTest, ThePopupsPageAndWhatItAsksForAreAtTheDisplayScaleAtTheSystemScale)
+{
+    const HWND popup = RequestPopup();
+    ASSERT_NE(popup, nullptr);
+    ScriptedBrowser& control = factory.Last();
+    const auto expectPageAsAsked = [&](DisplayScale scale) {
+        for (const auto& [id, value] : {std::pair{DISPID_WINDOWSETWIDTH, 400}, {DISPID_WINDOWSETHEIGHT, 300},
+                                        {DISPID_WINDOWSETLEFT, 50}, {DISPID_WINDOWSETTOP, 60}}) {
+            control.RaiseWindowSet(id, value);
+        }
+        PumpFor(50);
+        RECT client{};
+        ::GetClientRect(popup, &client);
+        EXPECT_EQ(client.right, scale.Px(400)) << scale.dpi;
+        EXPECT_EQ(client.bottom, scale.Px(300)) << scale.dpi;
+        EXPECT_EQ(WindowRectOf(popup).left, scale.Px(50)) << scale.dpi;
+        EXPECT_EQ(WindowRectOf(popup).top, scale.Px(60)) << scale.dpi;
+        EXPECT_EQ(control.ShownZoom(), scale.Px(100)) << scale.dpi;
+    };
+    expectPageAsAsked(SystemScale());
+
+    const RECT suggested{200, 100, 1000, 700};
+    ::SendMessageW(popup, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(WindowRectOf(popup), suggested) << "the system's rectangle, as it gives it";
+    expectPageAsAsked(DisplayScale{120});
 }
 
 TEST_F(PopupBrowserTest, RequestsBeyondAnyScreenKeepThePopupUsableAndWithinReach)
