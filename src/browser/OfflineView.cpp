@@ -31,12 +31,19 @@ constexpr int panelWidth = 540;
 constexpr int panelHeight = 220;
 constexpr SIZE buttonSize{150, 34};
 
-RECT PanelRect(SIZE area)
+RECT PanelRect(SIZE area, DisplayScale scale)
 {
-    const int width = std::min<int>(panelWidth, area.cx - 20);
+    const int width = std::min<int>(scale.Px(panelWidth), area.cx - scale.Px(20));
+    const int height = scale.Px(panelHeight);
     const int left = (area.cx - width) / 2;
-    const int top = std::max<int>(0, (area.cy - panelHeight) / 2);
-    return RECT{left, top, left + width, top + panelHeight};
+    const int top = std::max<int>(0, (area.cy - height) / 2);
+    return RECT{left, top, left + width, top + height};
+}
+
+// A font of `points` at 100 %, in pixels, so that it follows the window's scale, not the system's.
+Gdiplus::Font ViewFont(const Gdiplus::FontFamily* family, Gdiplus::REAL points, INT style, DisplayScale scale)
+{
+    return Gdiplus::Font(family, points * static_cast<Gdiplus::REAL>(scale.dpi) / 72, style, Gdiplus::UnitPixel);
 }
 
 Gdiplus::RectF ToRectF(const RECT& r)
@@ -56,13 +63,20 @@ void DrawLine(Gdiplus::Graphics& graphics, const std::wstring& text, const Gdipl
     graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, band, &format, &brush);
 }
 
-void DrawButton(Gdiplus::Graphics& graphics, const RECT& r, const Gdiplus::Font& font)
+// A one-pixel line (at 100 %) just inside `box`, `inset` pixels from its edges.
+void DrawFrame(Gdiplus::Graphics& graphics, const Gdiplus::RectF& box, int inset, DisplayScale scale)
+{
+    const Gdiplus::Pen line(brass, scale.Factor());
+    const auto in = static_cast<Gdiplus::REAL>(inset);
+    graphics.DrawRectangle(&line, box.X + in, box.Y + in, box.Width - 2 * in - 1, box.Height - 2 * in - 1);
+}
+
+void DrawButton(Gdiplus::Graphics& graphics, const RECT& r, const Gdiplus::Font& font, DisplayScale scale)
 {
     const Gdiplus::RectF box = ToRectF(r);
     const Gdiplus::LinearGradientBrush fill(box, buttonTop, buttonBottom, Gdiplus::LinearGradientModeVertical);
     graphics.FillRectangle(&fill, box);
-    const Gdiplus::Pen edge(brass, 1.0f);
-    graphics.DrawRectangle(&edge, box.X, box.Y, box.Width - 1, box.Height - 1);
+    DrawFrame(graphics, box, 0, scale);
     DrawLine(graphics, g_profile.offlineRetryText, font, parchment, box);
 }
 } // namespace
@@ -88,10 +102,12 @@ RECT COfflineView::RetryButtonRect() const
 {
     RECT client{};
     ::GetClientRect(m_hWnd, &client);
-    const RECT panel = PanelRect(SIZE{client.right, client.bottom});
-    const int left = (panel.left + panel.right - buttonSize.cx) / 2;
-    const int top = panel.bottom - buttonSize.cy - 20;
-    return RECT{left, top, left + buttonSize.cx, top + buttonSize.cy};
+    const DisplayScale scale = ScaleOfWindow(m_hWnd);
+    const RECT panel = PanelRect(SIZE{client.right, client.bottom}, scale);
+    const SIZE button = scale.Px(buttonSize);
+    const int left = (panel.left + panel.right - button.cx) / 2;
+    const int top = panel.bottom - button.cy - scale.Px(20);
+    return RECT{left, top, left + button.cx, top + button.cy};
 }
 
 void COfflineView::OnPaint()
@@ -105,13 +121,13 @@ void COfflineView::OnPaint()
     GdiObject<HBITMAP> bitmap(::CreateCompatibleBitmap(dc, client.right, client.bottom));
     if (canvas && bitmap) {
         SelectedObject selected(canvas.Get(), bitmap.Get());
-        Draw(canvas.Get(), SIZE{client.right, client.bottom});
+        Draw(canvas.Get(), SIZE{client.right, client.bottom}, ScaleOfWindow(m_hWnd));
         ::BitBlt(dc, 0, 0, client.right, client.bottom, canvas.Get(), 0, 0, SRCCOPY);
     }
     ::EndPaint(m_hWnd, &paint);
 }
 
-void COfflineView::Draw(HDC dc, SIZE size) const
+void COfflineView::Draw(HDC dc, SIZE size, DisplayScale scale) const
 {
     Gdiplus::Graphics graphics(dc);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
@@ -119,25 +135,24 @@ void COfflineView::Draw(HDC dc, SIZE size) const
     const Gdiplus::LinearGradientBrush wood(all, woodTop, woodBottom, Gdiplus::LinearGradientModeVertical);
     graphics.FillRectangle(&wood, all);
 
-    const RECT panel = PanelRect(size);
-    const Gdiplus::RectF box = ToRectF(panel);
-    const Gdiplus::Pen line(brass, 1.0f);
-    graphics.DrawRectangle(&line, box.X, box.Y, box.Width - 1, box.Height - 1);
-    graphics.DrawRectangle(&line, box.X + 4, box.Y + 4, box.Width - 9, box.Height - 9);
+    const Gdiplus::RectF box = ToRectF(PanelRect(size, scale));
+    DrawFrame(graphics, box, 0, scale);
+    DrawFrame(graphics, box, scale.Px(4), scale);
 
     const Gdiplus::FontFamily face(g_profile.viewFontFace.c_str());
     const Gdiplus::FontFamily* family = face.IsAvailable() ? &face : Gdiplus::FontFamily::GenericSansSerif();
-    const Gdiplus::Font title(family, 14, Gdiplus::FontStyleBold, Gdiplus::UnitPoint);
-    const Gdiplus::Font text(family, 10, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+    const Gdiplus::Font title = ViewFont(family, 14, Gdiplus::FontStyleBold, scale);
+    const Gdiplus::Font text = ViewFont(family, 10, Gdiplus::FontStyleRegular, scale);
     const auto band = [&](int top, int height) {
-        return Gdiplus::RectF(box.X + 16, box.Y + static_cast<Gdiplus::REAL>(top), box.Width - 32,
-                              static_cast<Gdiplus::REAL>(height));
+        const auto margin = static_cast<Gdiplus::REAL>(scale.Px(16));
+        return Gdiplus::RectF(box.X + margin, box.Y + static_cast<Gdiplus::REAL>(scale.Px(top)), box.Width - 2 * margin,
+                              static_cast<Gdiplus::REAL>(scale.Px(height)));
     };
     DrawLine(graphics, g_profile.offlineTitleText, title, parchment, band(18, 32));
     DrawLine(graphics, g_profile.offlineHintText, text, faded, band(52, 40));
     DrawLine(graphics, g_profile.offlineServerText + m_host, text, parchment, band(96, 22));
     DrawLine(graphics, m_nextTry, text, faded, band(120, 22));
-    DrawButton(graphics, RetryButtonRect(), text);
+    DrawButton(graphics, RetryButtonRect(), text, scale);
 }
 
 void COfflineView::OnLButtonDown(UINT, POINT)

@@ -1,12 +1,14 @@
 // The client's own view in place of a page whose server cannot be reached: in the edition's
 // language and the skin's colours, it says so, names the server, says when the next try comes,
 // and offers Retry (a click on the button, or Enter or Space while it has the focus). The client
-// draws it itself, so it looks the same wherever the browser control cannot show anything.
+// draws it itself, so it looks the same wherever the browser control cannot show anything. Its
+// layout and fonts are a 100 % design at the scale of the monitor its window is on.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "framework/DisplayScale.h"
 #include "framework/Wnd.h"
 
 class COfflineView : public CWnd {
@@ -29,7 +31,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Draw(HDC dc, SIZE size) const;
+    void Draw(HDC dc, SIZE size, DisplayScale scale) const;
 
     std::function<void()> m_retry;
     std::wstring m_host;
