@@ -205,8 +205,7 @@ TEST_F(PopupBrowserTest, ThePopupTakesThePlaceAndPageSizeItsPageAsksFor)
     EXPECT_EQ(page.bottom, 480);
 }
 
-// A page's sizes are CSS pixels: the popup's page shows them at the opener's scale, and after a
-// move to a monitor of another scale at that one.
+// A page's sizes are CSS pixels, shown at the opener's scale, and after a move to another at that one.
 TEST_F(PopupBrowserTest, ThePopupsPageAndWhatItAsksForAreAtTheDisplayScaleAtTheSystemScale)
 {
     const HWND popup = RequestPopup();
@@ -220,14 +219,11 @@ TEST_F(PopupBrowserTest, ThePopupsPageAndWhatItAsksForAreAtTheDisplayScaleAtTheS
         PumpFor(50);
         RECT client{};
         ::GetClientRect(popup, &client);
-        EXPECT_EQ(client.right, scale.Px(400)) << scale.dpi;
-        EXPECT_EQ(client.bottom, scale.Px(300)) << scale.dpi;
-        EXPECT_EQ(WindowRectOf(popup).left, scale.Px(50)) << scale.dpi;
-        EXPECT_EQ(WindowRectOf(popup).top, scale.Px(60)) << scale.dpi;
+        EXPECT_EQ(client, (RECT{0, 0, scale.Px(400), scale.Px(300)})) << scale.dpi;
+        EXPECT_TRUE(WindowRectOf(popup).left == scale.Px(50) && WindowRectOf(popup).top == scale.Px(60)) << scale.dpi;
         EXPECT_EQ(control.ShownZoom(), scale.Px(100)) << scale.dpi;
     };
     expectPageAsAsked(SystemScale());
-
     const RECT suggested{200, 100, 1000, 700};
     ::SendMessageW(popup, WM_DPICHANGED, MAKEWPARAM(120, 120), reinterpret_cast<LPARAM>(&suggested));
     EXPECT_EQ(WindowRectOf(popup), suggested) << "the system's rectangle, as it gives it";

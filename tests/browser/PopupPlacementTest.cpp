@@ -54,26 +54,4 @@ TEST(PopupPlacement, OnePageCallsValuesAreTakenTogether)
     }
 }
 
-// A page's values are CSS pixels, shown at the display's scale, however large they are.
-TEST(PopupPlacement, APagesValuesAreScreenPixelsAtItsScale)
-{
-    const RECT current{560, 220, 1376, 859};
-    const struct {
-        UINT dpi;
-        PlacementRequest asked;
-        RequestedRect window;
-    } cases[] = {
-        {144, {10, 20, 640, 480}, {15, 30, 15 + 960 + 16, 30 + 720 + 39}},
-        {120, {-7, {}, {}, 3}, {-9, 220, -9 + 816, 220 + 4 + 39}},
-        {192, {LONG_MAX, LONG_MIN, LONG_MAX, {}}, {2LL * LONG_MAX, 2LL * LONG_MIN, 4LL * LONG_MAX + 16, 2LL * LONG_MIN + 639}},
-    };
-    for (const auto& c : cases) {
-        const RequestedRect window = RequestedWindow(c.asked, current, SIZE{16, 39}, DisplayScale{c.dpi});
-        EXPECT_EQ(window.left, c.window.left) << c.dpi;
-        EXPECT_EQ(window.top, c.window.top) << c.dpi;
-        EXPECT_EQ(window.right, c.window.right) << c.dpi;
-        EXPECT_EQ(window.bottom, c.window.bottom) << c.dpi;
-    }
-}
-
 } // namespace

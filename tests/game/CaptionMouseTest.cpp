@@ -25,15 +25,6 @@ protected:
         PressLeftButton();
         ReleaseLeftButton();
     }
-    bool AllButtonsShow(int frame) const
-    {
-        for (int b = 0; b < CaptionButtonCount; ++b) {
-            if (ShownFrame(static_cast<CaptionButton>(b)) != frame) {
-                return false;
-            }
-        }
-        return true;
-    }
     bool IsCentred() const
     {
         RECT area{};

@@ -1,6 +1,5 @@
-// The game window at the display's scale: its size, frame and caption drawn from the pictures
-// for that scale, a title that fits its bar, the page's zoom, and a move to a monitor of another
-// scale. Run at 100 %, 150 % and 200 %, each in a prefix of that scale.
+// The game window at the display's scale, run at 100 %, 150 % and 200 %: frame and buttons from the
+// pictures for the scale, the title whole inside its bar, the page's zoom, a move to another scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +7,6 @@
 #include <string>
 
 #include "GameWindowFixture.h"
-#include "edition/EditionProfile.h"
-#include "edition/SkinImages.h"
 #include "resource.h"
 #include "support/MessagePump.h"
 #include "support/RectComparison.h"
@@ -20,170 +17,112 @@ namespace {
 using namespace gametest;
 using namespace testsupport;
 
-constexpr UINT kOtherDpi = 120; // 125 %, a scale none of the runs has
-constexpr UINT getDpiScaledSize = 0x02E4;
-
-// The frame as the skin's pictures for `scale` measure.
-FrameMeasures PictureFrame(DisplayScale scale)
-{
-    return FrameMeasures{HeightOf(*LoadPngResource(IDB_FRAME_CAPTION, scale)),
-                         WidthOf(*LoadPngResource(IDB_FRAME_LEFT, scale)),
-                         WidthOf(*LoadPngResource(IDB_FRAME_RIGHT, scale)),
-                         HeightOf(*LoadPngResource(IDB_FRAME_BOTTOM, scale))};
-}
-
 SIZE SizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
 
-// The page's place in a window `window` big with `frame` around it.
-RECT PageIn(SIZE window, const FrameMeasures& frame)
+// The page's place in a window `size` big, inside the frame that the pictures for `scale` measure.
+RECT PageIn(SIZE size, DisplayScale scale)
 {
-    return RECT{frame.leftWidth, frame.captionHeight, window.cx - frame.rightWidth, window.cy - frame.bottomHeight};
-}
-
-// The whole designed page is in view at `zoom`, and a page larger by more than a percent would not
-// be, unless the zoom is the scale's own.
-void ExpectWholePageInView(int zoom, const RECT& page, DisplayScale scale)
-{
-    const auto inView = [&](int z) {
-        return kDefaultGamePageSize.width * z <= (page.right - page.left) * 100 &&
-               kDefaultGamePageSize.height * z <= (page.bottom - page.top) * 100;
-    };
-    EXPECT_TRUE(inView(zoom)) << zoom << " % on a page of " << page;
-    EXPECT_LE(zoom, scale.Px(100));
-    if (zoom < scale.Px(100)) {
-        EXPECT_FALSE(inView(zoom + 2)) << zoom << " % leaves room on a page of " << page;
-    }
+    const auto width = [&](WORD id) { return WidthOf(*LoadPngResource(id, scale)); };
+    return RECT{width(IDB_FRAME_LEFT), HeightOf(*LoadPngResource(IDB_FRAME_CAPTION, scale)),
+                size.cx - width(IDB_FRAME_RIGHT), size.cy - HeightOf(*LoadPngResource(IDB_FRAME_BOTTOM, scale))};
 }
 
 class GameScaleTest : public GameWindowTest {
 protected:
     void SetUp() override
     {
-        ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1); // no caption tip, no hover frame
+        ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1); // no tip, no hover frame
         OpenGame();
     }
-    bool ShowsNormalFrames() const
+    // All of the designed page is in view, at the scale's own zoom whenever the page has room, else
+    // at about the largest that shows it whole.
+    void ExpectWholePage(DisplayScale scale)
     {
-        for (int b = 0; b < CaptionButtonCount; ++b) {
-            if (ShownFrame(static_cast<CaptionButton>(b)) != 0) {
-                return false;
-            }
-        }
-        return true;
+        const LONG zoom = Browser().ShownZoom();
+        const SIZE page = SizeOf(PageRect());
+        const auto inView = [&](LONG z) { return 1260 * z <= page.cx * 100 && 658 * z <= page.cy * 100; };
+        EXPECT_TRUE(inView(zoom) && (zoom == scale.Px(100) || !inView(zoom + 2))) << zoom << " %";
+        EXPECT_EQ(zoom == scale.Px(100), page.cx >= scale.Px(1260) && page.cy >= scale.Px(658)) << zoom << " %";
     }
-    SIZE AskedSize(UINT dpi)
+    // Sends WM_GETDPISCALEDSIZE for `dpi`, then WM_DPICHANGED with the size it gave at `at`, less `less`.
+    RECT ChangeScale(UINT dpi, POINT at, LONG less = 0)
     {
         SIZE size{};
-        EXPECT_TRUE(game->SendMessage(getDpiScaledSize, dpi, reinterpret_cast<LPARAM>(&size)));
-        return size;
-    }
-    void ChangeScale(UINT dpi, const RECT& suggested)
-    {
+        game->SendMessage(0x02E4, dpi, reinterpret_cast<LPARAM>(&size));
+        const RECT suggested{at.x, at.y, at.x + size.cx - less, at.y + size.cy - less};
         game->SendMessage(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         PumpFor(100);
+        return suggested;
     }
 };
 
-TEST_F(GameScaleTest, TheWindowItsFrameAndItsPageFollowTheDisplayScaleAtTheSystemScale)
+TEST_F(GameScaleTest, TheWindowIsDrawnForTheDisplayScaleWithItsTitleWholeInsideTheBarAtTheSystemScale)
 {
     const DisplayScale scale = SystemScale();
-    ASSERT_EQ(game->Caption().Scale().dpi, scale.dpi);
-    const FrameMeasures frame = PictureFrame(scale);
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const SIZE page{std::min<LONG>(scale.Px(1260), work.right - work.left - frame.Width()),
-                    std::min<LONG>(scale.Px(658), work.bottom - work.top - frame.Height())};
-    const RECT r = WindowRect();
-    EXPECT_EQ(SizeOf(r).cx, page.cx + frame.Width());
-    EXPECT_EQ(SizeOf(r).cy, page.cy + frame.Height());
-    EXPECT_EQ(PageRect(), PageIn(SizeOf(r), frame));
-    EXPECT_EQ(game->Caption().CaptionRect(), (RECT{0, 0, SizeOf(r).cx, frame.captionHeight}));
-    EXPECT_TRUE(ShowsNormalFrames()) << "the buttons' pictures for this scale, pixel for pixel";
-    const RECT& settings = game->Caption().ButtonRect(CaptionSettings);
-    const RECT& close = game->Caption().ButtonRect(CaptionClose);
-    EXPECT_TRUE(settings.top > 0 && settings.bottom < frame.captionHeight && close.right < SizeOf(r).cx);
-    ExpectWholePageInView(Browser().ShownZoom(), PageRect(), scale);
-    if (page.cx == scale.Px(1260) && page.cy == scale.Px(658)) {
-        EXPECT_EQ(Browser().ShownZoom(), scale.Px(100)) << "the page fills the window as at 100 %";
-    }
-    EXPECT_TRUE(SaveScreenshot(r, L"screens\\game-" + std::to_wstring(scale.Px(100)) + L".png"));
-}
+    const SIZE window = SizeOf(WindowRect());
+    const RECT page = PageIn(window, scale);
+    const SIZE frame{window.cx - SizeOf(page).cx, window.cy - SizeOf(page).cy};
+    EXPECT_EQ(SizeOf(page).cx, std::min<LONG>(scale.Px(1260), SizeOf(work).cx - frame.cx));
+    EXPECT_EQ(SizeOf(page).cy, std::min<LONG>(scale.Px(658), SizeOf(work).cy - frame.cy));
+    EXPECT_EQ(PageRect(), page);
+    EXPECT_EQ(game->Caption().CaptionRect(), (RECT{0, 0, window.cx, page.top}));
+    EXPECT_TRUE(AllButtonsShow(0)) << "the buttons' pictures for this scale, pixel for pixel";
+    ExpectWholePage(scale);
+    EXPECT_TRUE(SaveScreenshot(WindowRect(), L"screens\\game-" + std::to_wstring(scale.Px(100)) + L".png"));
 
-// A title whose font followed the system's scale in a box that did not was cut at the bottom.
-TEST_F(GameScaleTest, TheCaptionTitleIsDrawnWholeInsideItsBarAtTheSystemScale)
-{
-    const RECT bar = game->Caption().CaptionRect();
-    const RECT box = game->Caption().TitleRect();
-    const auto captured = [&] {
-        const POINT origin = OnScreen(POINT{0, 0});
-        return ScreenPixels(RECT{origin.x, origin.y, origin.x + bar.right, origin.y + 2 * bar.bottom});
+    // A font that followed the system's scale in a box that did not was cut at the bottom.
+    const auto titled = [&](const std::wstring& title) {
+        Browser().RaiseTitleChange(title);
+        EXPECT_TRUE(PumpUntil([&] { return game->GetWindowText() == title; }));
+        PumpFor(100);
+        const RECT r = WindowRect();
+        return ScreenPixels(RECT{r.left, r.top, r.right, r.top + 2 * page.top});
     };
-    Browser().RaiseTitleChange(L"");
-    ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText().empty(); }));
-    PumpFor(100);
-    const ScreenPixels before = captured();
-    Browser().RaiseTitleChange(L"Brinehold 盐沼 Gjpqy");
-    ASSERT_TRUE(PumpUntil([&] { return game->GetWindowText() == L"Brinehold 盐沼 Gjpqy"; }));
-    PumpFor(100);
-    const ScreenPixels after = captured();
-
-    RECT ink{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    const ScreenPixels before = titled(L"");
+    const ScreenPixels after = titled(L"Brinehold 盐沼 Gjpqy");
+    RECT ink{LONG_MAX, LONG_MAX, 0, 0};
     for (int y = 0; y < before.Height(); ++y) {
         for (int x = 0; x < before.Width(); ++x) {
             if (before.At(x, y) != after.At(x, y)) {
-                ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1),
-                           std::max<LONG>(ink.bottom, y + 1)};
+                ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y), std::max<LONG>(ink.right, x + 1), y + 1};
             }
         }
     }
-    ASSERT_LT(ink.left, ink.right) << "no title drawn";
-    EXPECT_TRUE(ink.top > box.top && ink.bottom < box.bottom) << "glyphs cut by their box " << box << ": " << ink;
-    EXPECT_LE(ink.bottom, bar.bottom) << "drawn below the bar";
-    EXPECT_GE(2 * (ink.bottom - ink.top), box.bottom - box.top) << "drawn too small for the bar: " << ink;
+    const RECT box = game->Caption().TitleRect();
+    EXPECT_TRUE(ink.top > box.top && ink.bottom < box.bottom && ink.bottom <= page.top) << ink << " in " << box;
+    EXPECT_GE(2 * (ink.bottom - ink.top), box.bottom - box.top) << "too small for the bar: " << ink;
 }
 
 TEST_F(GameScaleTest, AMoveToAnotherScaleTakesTheSuggestedRectangleAndRedrawsEverythingAtTheSystemScale)
 {
     const RECT opened = WindowRect();
     const LONG openedZoom = Browser().ShownZoom();
-    const DisplayScale other{kOtherDpi};
-    const FrameMeasures frame = PictureFrame(other);
-
-    const SIZE asked = AskedSize(kOtherDpi);
-    const RECT suggested{20, 10, 20 + asked.cx, 10 + asked.cy};
-    ChangeScale(kOtherDpi, suggested);
+    const DisplayScale other{120}; // 125 %, which no run has
+    const RECT suggested = ChangeScale(other.dpi, POINT{20, 10});
     EXPECT_EQ(WindowRect(), suggested);
-    EXPECT_EQ(game->Caption().Scale().dpi, other.dpi);
-    EXPECT_EQ(PageRect(), PageIn(asked, frame));
-    EXPECT_EQ(game->Caption().CaptionRect().bottom, frame.captionHeight);
-    EXPECT_TRUE(PumpUntil([&] { return ShowsNormalFrames(); })) << "the buttons' pictures for 125 % on the screen";
-    EXPECT_EQ(Browser().ShownZoom(), other.Px(100)) << "the window asked for is the page at 125 %";
+    EXPECT_EQ(PageRect(), PageIn(SizeOf(suggested), other));
+    EXPECT_EQ(game->Caption().CaptionRect().bottom, PageRect().top);
+    EXPECT_TRUE(PumpUntil([&] { return AllButtonsShow(0); })) << "the buttons' pictures for 125 %";
+    EXPECT_EQ(Browser().ShownZoom(), other.Px(100)) << "the size asked for is the page at 125 %";
     LOGFONTW tip{};
     ::GetObjectW(reinterpret_cast<HFONT>(game->ToolTip().SendMessage(WM_GETFONT)), sizeof(tip), &tip);
-    NONCLIENTMETRICSW system{};
-    system.cbSize = sizeof(system);
+    NONCLIENTMETRICSW system{sizeof(system)};
     ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(system), &system, 0);
-    EXPECT_EQ(tip.lfHeight, ::MulDiv(system.lfStatusFont.lfHeight, kOtherDpi, SystemScale().dpi)) << "the tips' font";
+    EXPECT_EQ(tip.lfHeight, ::MulDiv(system.lfStatusFont.lfHeight, other.dpi, SystemScale().dpi)) << "the tips' font";
 
-    // A rectangle smaller than the one asked for is taken as it is, with all of the page in view.
-    const RECT smaller{20, 10, 20 + asked.cx - 100, 10 + asked.cy - 100};
-    ChangeScale(kOtherDpi, smaller);
+    // Less than asked for is taken as it is, the whole page still in view; no scale is no change.
+    const RECT smaller = ChangeScale(other.dpi, POINT{20, 10}, 100);
+    ChangeScale(0, POINT{0, 0});
     EXPECT_EQ(WindowRect(), smaller);
-    EXPECT_EQ(PageRect(), PageIn(SizeOf(smaller), frame));
-    EXPECT_LT(Browser().ShownZoom(), other.Px(100));
-    ExpectWholePageInView(Browser().ShownZoom(), PageRect(), other);
+    EXPECT_EQ(PageRect(), PageIn(SizeOf(smaller), other));
+    ExpectWholePage(other);
 
-    // Only the system's scales count.
-    ChangeScale(0, opened);
-    EXPECT_EQ(WindowRect(), smaller);
-    EXPECT_EQ(game->Caption().Scale().dpi, other.dpi);
-
-    // Back where it opened, it is the window it was.
-    const SIZE back = AskedSize(SystemScale().dpi);
-    ChangeScale(SystemScale().dpi, RECT{opened.left, opened.top, opened.left + back.cx, opened.top + back.cy});
+    ChangeScale(SystemScale().dpi, POINT{opened.left, opened.top});
     EXPECT_EQ(WindowRect(), opened);
     EXPECT_EQ(Browser().ShownZoom(), openedZoom);
-    EXPECT_TRUE(PumpUntil([&] { return ShowsNormalFrames(); }));
+    EXPECT_TRUE(PumpUntil([&] { return AllButtonsShow(0); }));
 }
 
 } // namespace

@@ -135,4 +135,14 @@ int GameWindowTest::ShownFrame(CaptionButton button) const
     return -1;
 }
 
+bool GameWindowTest::AllButtonsShow(int frame) const
+{
+    for (int b = 0; b < CaptionButtonCount; ++b) {
+        if (ShownFrame(static_cast<CaptionButton>(b)) != frame) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace gametest

@@ -47,6 +47,7 @@ protected:
     // Which state frame (0 normal, 1 hover, 2 pressed) the button shows on screen, of its pictures
     // at the caption's scale; -1 for none.
     int ShownFrame(CaptionButton button) const;
+    bool AllButtonsShow(int frame) const;
     bool GameWindowAlive() const { return game && ::IsWindow(gameHandle); }
 
     testsupport::ManualClock clock; // of the game page's tries; outlives the game window
