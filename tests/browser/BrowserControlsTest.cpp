@@ -100,7 +100,6 @@ TEST_F(BrowserControlsTest, TheControlOutlivesItsWindowAndReleasesTheBrowserWith
     EXPECT_FALSE(factory.Last().HasSite());
 }
 
-// The page also renders at the display's scale: the host zooms it itself.
 TEST_F(BrowserControlsTest, HostInfoGainsExactlyNoHelpMenuNoBorderAndNoScrollBars)
 {
     BrowserDialog<CHtmlCtrl> dialog(IDD_COMPANION);

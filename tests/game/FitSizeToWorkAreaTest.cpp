@@ -4,6 +4,7 @@
 #include "DefaultFrame.h"
 #include "game/CaptionGeometry.h"
 #include "game/FitSizeToWorkArea.h"
+#include "game/PageZoom.h"
 
 namespace {
 
@@ -63,6 +64,24 @@ TEST(FitSizeToWorkArea, AreaSmallerThanTheFrameLeavesAOnePixelPage)
     const SIZE window = GameWindowSize(page, kFrame);
     EXPECT_EQ(window.cx, 11);
     EXPECT_EQ(window.cy, 30);
+}
+
+// The zoom is the scale's while the window fits, less when it was fitted: rounded down, never cut.
+TEST(PageZoom, TheScalesZoomWhileTheWindowFitsAndTheWholePageWhenItWasFitted)
+{
+    const struct { UINT dpi; RECT workArea; Size2 fitted; int zoom; } cases[] = {
+        {96, {0, 0, 1270, 687}, {1260, 658}, 100},    {96, {0, 0, 1024, 728}, {1014, 658}, 80},
+        {96, {0, 0, 1269, 686}, {1259, 657}, 99},     {144, {0, 0, 1920, 1080}, {1890, 987}, 150},
+        {192, {0, 0, 1920, 1080}, {1900, 1022}, 150}, {120, {0, 0, 1366, 728}, {1354, 692}, 105},
+        {96, {0, 0, 40, 40}, {30, 11}, kLowestPageZoom},
+    };
+    for (const auto& c : cases) {
+        const DisplayScale s{c.dpi};
+        Size2 page{};
+        FitSizeToWorkArea(page, c.workArea, FrameMeasures{s.Px(24), s.Px(5), s.Px(5), s.Px(5)}, DesignedPage(s));
+        EXPECT_TRUE(page.width == c.fitted.width && page.height == c.fitted.height) << c.dpi << " " << c.zoom;
+        EXPECT_EQ(PageZoom(s, page, DesignedPage(s)), c.zoom) << c.dpi;
+    }
 }
 
 } // namespace

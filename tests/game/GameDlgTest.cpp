@@ -1,8 +1,10 @@
-// The game window as a whole: how it opens and where, what it shows, its keys, its title and how
-// it ends the application.
+// The game window as a whole: how it opens and where, what it shows, its keys, its title, its
+// display scale and how it ends the application.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "GameWindowFixture.h"
 #include "support/StepsOnTimer.h"
@@ -13,6 +15,7 @@
 #include "resource.h"
 #include "support/MessagePump.h"
 #include "support/RectComparison.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -308,6 +311,88 @@ TEST_F(GameWindowTest, TheSystemMinimizesAndRestoresItWithItsCaptionIntact)
     EXPECT_TRUE(WindowRect() == before);
     EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(caption) == shown; }));
     EXPECT_EQ(ShownFrame(CaptionClose), 0);
+}
+
+// ---- Display scale (run at 100 %, 150 % and 200 %) ----
+
+// The page's place in a window `size` big, inside the frame that the pictures for `scale` measure.
+RECT PageIn(SIZE size, DisplayScale scale)
+{
+    const auto width = [&](WORD id) { return WidthOf(*LoadPngResource(id, scale)); };
+    return RECT{width(IDB_FRAME_LEFT), HeightOf(*LoadPngResource(IDB_FRAME_CAPTION, scale)),
+                size.cx - width(IDB_FRAME_RIGHT), size.cy - HeightOf(*LoadPngResource(IDB_FRAME_BOTTOM, scale))};
+}
+
+TEST_F(GameWindowTest, TheWindowIsDrawnForTheDisplayScaleAndAgainForAnotherAtTheSystemScale)
+{
+    ::SetCursorPos(0, ::GetSystemMetrics(SM_CYSCREEN) - 1); // no tip, no hover frame
+    OpenGame();
+    const auto sizeOf = [](const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; };
+    // The pictures for `scale`, pixel for pixel, the page in their frame and all of it in view: at
+    // the scale's own zoom when it has room, else at about the largest.
+    const auto expectDrawnAt = [&](DisplayScale scale) {
+        const SIZE page = sizeOf(PageRect());
+        EXPECT_EQ(PageRect(), PageIn(sizeOf(WindowRect()), scale));
+        EXPECT_TRUE(game->Caption().CaptionRect().bottom == PageRect().top && AllButtonsShow(0)) << scale.dpi;
+        const LONG zoom = Browser().ShownZoom();
+        const auto inView = [&](LONG z) { return 1260 * z <= page.cx * 100 && 658 * z <= page.cy * 100; };
+        const bool room = page.cx >= scale.Px(1260) && page.cy >= scale.Px(658);
+        EXPECT_TRUE(inView(zoom) && (room ? zoom == scale.Px(100) : !inView(zoom + 2))) << zoom << " %";
+    };
+    const DisplayScale scale = SystemScale();
+    expectDrawnAt(scale);
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const SIZE window = sizeOf(WindowRect()), page = sizeOf(PageRect());
+    EXPECT_EQ(page.cx, std::min<LONG>(scale.Px(1260), sizeOf(work).cx - window.cx + page.cx));
+    EXPECT_EQ(page.cy, std::min<LONG>(scale.Px(658), sizeOf(work).cy - window.cy + page.cy));
+    EXPECT_TRUE(SaveScreenshot(WindowRect(), L"screens\\game-" + std::to_wstring(scale.Px(100)) + L".png"));
+
+    // The title: a font that followed the system's scale in a box that did not was cut at the bottom.
+    std::vector<ScreenPixels> shown;
+    for (const std::wstring& title : {std::wstring(), std::wstring(L"Brinehold 盐沼 Gjpqy")}) {
+        Browser().RaiseTitleChange(title);
+        EXPECT_TRUE(PumpUntil([&] { return game->GetWindowText() == title; }));
+        PumpFor(100);
+        const RECT r = WindowRect();
+        shown.emplace_back(RECT{r.left, r.top, r.right, r.top + 2 * PageRect().top});
+    }
+    std::vector<int> rows; // where the title drew
+    for (int y = 0, x = 0; y < shown[0].Height(); ++y, x = 0) {
+        while (x < shown[0].Width() && shown[0].At(x, y) == shown[1].At(x, y)) {
+            ++x;
+        }
+        if (x < shown[0].Width()) {
+            rows.push_back(y);
+        }
+    }
+    const RECT box = game->Caption().TitleRect();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(rows.front() > box.top && rows.back() < std::min(box.bottom, PageRect().top) - 1) << "cut by " << box;
+    EXPECT_GE(2 * static_cast<LONG>(rows.size()), box.bottom - box.top) << "too small for its bar";
+
+    // To another scale: the size the window asks for there (less, here), as the system gives it.
+    const auto changeScale = [&](UINT dpi, POINT at, LONG less) {
+        SIZE asked{};
+        game->SendMessage(0x02E4 /* WM_GETDPISCALEDSIZE */, dpi, reinterpret_cast<LPARAM>(&asked));
+        const RECT suggested{at.x, at.y, at.x + asked.cx - less, at.y + asked.cy - less};
+        game->SendMessage(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        PumpFor(100);
+        return suggested;
+    };
+    const RECT opened = WindowRect();
+    const RECT suggested = changeScale(120, POINT{20, 10}, 100); // 125 %, which no run has
+    changeScale(0, POINT{0, 0}, 0); // not a display scale: nothing changes
+    EXPECT_EQ(WindowRect(), suggested);
+    expectDrawnAt(DisplayScale{120});
+    LOGFONTW tip{};
+    ::GetObjectW(reinterpret_cast<HFONT>(game->ToolTip().SendMessage(WM_GETFONT)), sizeof(tip), &tip);
+    NONCLIENTMETRICSW system{sizeof(system)};
+    ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(system), &system, 0);
+    EXPECT_EQ(tip.lfHeight, ::MulDiv(system.lfStatusFont.lfHeight, 120, scale.dpi)) << "the tips' font";
+    changeScale(scale.dpi, POINT{opened.left, opened.top}, 0);
+    EXPECT_EQ(WindowRect(), opened) << "back, at the size it asks for";
+    expectDrawnAt(scale);
 }
 
 // ---- Ending ----

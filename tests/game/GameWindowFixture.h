@@ -44,8 +44,7 @@ protected:
     RECT PageRect() const;
     POINT OnScreen(POINT inWindow) const;
     POINT CentreOf(CaptionButton button) const;
-    // Which state frame (0 normal, 1 hover, 2 pressed) the button shows on screen, of its pictures
-    // at the caption's scale; -1 for none.
+    // Which state frame (0 normal, 1 hover, 2 pressed) at the caption's scale it shows; -1 for none.
     int ShownFrame(CaptionButton button) const;
     bool AllButtonsShow(int frame) const;
     bool GameWindowAlive() const { return game && ::IsWindow(gameHandle); }
