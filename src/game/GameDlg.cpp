@@ -119,14 +119,16 @@ void CGameDlg::ApplyWindowSize()
     RECT r{};
     GetWindowRect(&r);
     MoveWindow(r.left, r.top, size.cx, size.cy, TRUE);
-    CenterWindow();
-    LayOutPage(size);
+    CenterWindow(); // onto a monitor of another scale, it may come back at that scale's size
+    LayOutPage();
 }
 
-void CGameDlg::LayOutPage(SIZE window)
+void CGameDlg::LayOutPage()
 {
+    RECT r{};
+    GetWindowRect(&r);
     // Window and client coordinates coincide: the window has no non-client area.
-    m_browser.MoveWindow(LayoutFrame(window, m_caption.Measures()).browser, TRUE);
+    m_browser.MoveWindow(LayoutFrame(SIZE{r.right - r.left, r.bottom - r.top}, m_caption.Measures()).browser, TRUE);
     const DisplayScale scale = m_caption.Scale();
     m_browser.SetZoom(PageZoom(scale, g_profile.gameWindowSize, DesignedPage(scale)));
 }
@@ -161,7 +163,7 @@ LRESULT CGameDlg::OnDpiChanged(WPARAM wParam, LPARAM lParam)
     g_profile.gameWindowSize = Size2{std::max<int>(page.right - page.left, 1),
                                      std::max<int>(page.bottom - page.top, 1)};
     SetWindowPos(nullptr, suggested.left, suggested.top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    LayOutPage(size);
+    LayOutPage();
     // A rectangle of the same size repaints nothing by itself.
     WindowDC dc(m_hWnd, true);
     if (dc) {

@@ -66,8 +66,8 @@ protected:
 
 private:
     void SetScale(DisplayScale scale);
-    // Places the browser in a window `window` big and gives the page its zoom.
-    void LayOutPage(SIZE window);
+    // Places the browser in the window as it is and gives the page its zoom.
+    void LayOutPage();
     void PaintFrame(HDC dc);
     void RedrawButton(CaptionButton button, ButtonFrame frame);
     void RunButtonAction(CaptionButton button, POINT p);
