@@ -1,6 +1,8 @@
 """Every skin picture the client loads: resource id, pixel size, frame layout and how to draw it.
 
-Sizes and frame layouts are fixed by the client: window sizes and hit areas derive from them.
+Sizes and frame layouts are fixed by the client: window sizes and hit areas derive from them. Each
+picture is drawn at every scale of SCALES: at scale s it is s times its size in both directions,
+the same composition with s times as many pixels per unit.
 """
 from dataclasses import dataclass
 from typing import Callable
@@ -14,25 +16,30 @@ import loading
 import logos
 import signs
 
+# The scales every picture is drawn at: 100 % and 200 %. The client shrinks the 200 % picture with
+# a good filter for the scales between.
+SCALES = (1, 2)
+
 
 @dataclass(frozen=True)
 class Picture:
     id: int
-    size: tuple
+    size: tuple            # at 100 %
     frames: int            # 3 for stacked normal / hover / pressed bands, else 1
     title: str
-    draw: Callable[[], Image.Image]
+    draw: Callable[[float], Image.Image]   # the picture at a scale
 
 
 def sign(id, size, frames_tall, text, seed, edition):
     width, height = size
     draw_sign = signs.vietnamese_sign if edition else signs.chinese_sign
-    return Picture(id, size, 3, f"sign '{text}'", lambda: draw_sign(width, frames_tall, text, seed))
+    return Picture(id, size, 3, f"sign '{text}'",
+                   lambda s: draw_sign(width, frames_tall, text, seed, s))
 
 
 def loading_pictures(ids, words, make):
     return [Picture(id, loading.SIZE, 1, f"{words} + {n} dot{'s' if n > 1 else ''}",
-                    lambda n=n: make()[n - 1]) for n, id in enumerate(ids, start=1)]
+                    lambda s, n=n: make(s)[n - 1]) for n, id in enumerate(ids, start=1)]
 
 
 PICTURES = [
@@ -44,14 +51,14 @@ PICTURES = [
     sign(1350, (121, 222), 74, "Nạp thẻ", 1350, True),
     sign(1330, (121, 222), 74, "Diễn đàn", 1330, True),
     sign(1340, (121, 222), 74, "Hỗ trợ", 1340, True),
-    Picture(132, (15, 48), 3, "login close stud", lambda: glyphs.stud("close")),
-    Picture(135, (15, 48), 3, "login minimize stud", lambda: glyphs.stud("minimize")),
-    Picture(168, (29, 54), 3, "caption close", lambda: glyphs.caption_button("close")),
-    Picture(169, (29, 54), 3, "caption minimize", lambda: glyphs.caption_button("minimize")),
-    Picture(170, (29, 54), 3, "caption settings", lambda: glyphs.caption_button("settings")),
+    Picture(132, (15, 48), 3, "login close stud", lambda s: glyphs.stud("close", s)),
+    Picture(135, (15, 48), 3, "login minimize stud", lambda s: glyphs.stud("minimize", s)),
+    Picture(168, (29, 54), 3, "caption close", lambda s: glyphs.caption_button("close", s)),
+    Picture(169, (29, 54), 3, "caption minimize", lambda s: glyphs.caption_button("minimize", s)),
+    Picture(170, (29, 54), 3, "caption settings", lambda s: glyphs.caption_button("settings", s)),
     Picture(1370, (39, 54), 3, "caption settings, edition",
-            lambda: glyphs.caption_button("settings-wide", width=39)),
-    Picture(171, (29, 54), 3, "caption hide", lambda: glyphs.caption_button("hide")),
+            lambda s: glyphs.caption_button("settings-wide", s, width=39)),
+    Picture(171, (29, 54), 3, "caption hide", lambda s: glyphs.caption_button("hide", s)),
     Picture(167, (58, 24), 1, "caption bar", frame.caption_piece),
     Picture(165, (5, 40), 1, "frame left", frame.left_piece),
     Picture(166, (5, 39), 1, "frame right", frame.right_piece),

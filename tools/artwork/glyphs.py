@@ -1,10 +1,11 @@
 """Small symbol buttons: the login window's round close and minimize studs, and the game
-caption's bronze buttons (close, minimize, settings, hide)."""
+caption's bronze buttons (close, minimize, settings, hide). Measures are in units, the pixels of
+the 100 % picture; `s` is the scale drawn at."""
 import math
 
 from PIL import Image, ImageDraw
 
-from paint import mix, rgba, shape_mask, supersampled, tint, vertical_gradient
+from paint import mix, rgba, scaled_size, shape_mask, supersampled, tint, vertical_gradient
 from states import state_frames
 
 CREAM = rgba("#fbe9c0")
@@ -41,7 +42,7 @@ def draw_tray_arrow(pen, cx, cy, arm, width, colour):
                   fill=colour)
 
 
-def stud(symbol):
+def stud(symbol, s):
     """15 x 16 round stud of the login window: bronze ring, dark enamel, cream symbol."""
     def draw(canvas, f):
         pen = ImageDraw.Draw(canvas)
@@ -54,28 +55,29 @@ def stud(symbol):
             draw_cross(pen, cx, cy, 2.4 * f, round(1.5 * f), CREAM)
         else:
             draw_bar(pen, cx, cy + 0.3 * f, 2.8 * f, 1.6 * f, CREAM)
-    return state_frames(supersampled((15, 16), draw), rgba("#ffcf6b"), 1.2)
+    return state_frames(supersampled((15, 16), draw, s=s), rgba("#ffcf6b"), 1.2, s)
 
 
-def rounded_plate(width, height, inset, radius):
+def rounded_plate(width, height, inset, radius, s):
     return shape_mask((width, height), lambda pen, f: pen.rounded_rectangle(
         ((0.5 + inset) * f, (0.5 + inset) * f, (width - 1.5 - inset) * f,
-         (height - 1.5 - inset) * f), radius=radius * f, fill=255))
+         (height - 1.5 - inset) * f), radius=radius * f, fill=255), s=s)
 
 
-def caption_body(width, height, hot):
+def caption_body(width, height, hot, s):
     """Rounded bronze plate; `hot` turns the enamel red, as a close button warns."""
     top, bottom = (rgba("#8c2a1c"), rgba("#4e120b")) if hot else (rgba("#6b4526"), rgba("#3a2212"))
-    enamel = vertical_gradient((width, height), [(0.0, mix(top, CREAM, 0.25)), (0.45, top),
-                                                 (1.0, bottom)])
-    plate = tint(rounded_plate(width, height, 0, 4), rgba("#1c0e06"))
-    plate = Image.alpha_composite(plate, tint(rounded_plate(width, height, 0.7, 3.4), BRONZE_RIM))
-    enamel.putalpha(rounded_plate(width, height, 1.5, 2.8))
+    enamel = vertical_gradient(scaled_size((width, height), s),
+                               [(0.0, mix(top, CREAM, 0.25)), (0.45, top), (1.0, bottom)])
+    plate = tint(rounded_plate(width, height, 0, 4, s), rgba("#1c0e06"))
+    plate = Image.alpha_composite(plate, tint(rounded_plate(width, height, 0.7, 3.4, s),
+                                              BRONZE_RIM))
+    enamel.putalpha(rounded_plate(width, height, 1.5, 2.8, s))
     return Image.alpha_composite(plate, enamel)
 
 
-def caption_button(symbol, width=29, height=18):
-    plate = caption_body(width, height, hot=(symbol == "close"))
+def caption_button(symbol, s, width=29, height=18):
+    plate = caption_body(width, height, (symbol == "close"), s)
 
     def draw(canvas, f):
         pen = ImageDraw.Draw(canvas)
@@ -93,5 +95,5 @@ def caption_button(symbol, width=29, height=18):
                          (caret, cy + 2.2 * f)), fill=CREAM)
         elif symbol == "hide":
             draw_tray_arrow(pen, cx, cy - 0.5 * f, 4.0 * f, round(1.6 * f), CREAM)
-    face = Image.alpha_composite(plate, supersampled((width, height), draw))
-    return state_frames(face, rgba("#ffc85a"), 1.0, hover_gain=1.35)
+    face = Image.alpha_composite(plate, supersampled((width, height), draw, s=s))
+    return state_frames(face, rgba("#ffc85a"), 1.0, s, hover_gain=1.35)

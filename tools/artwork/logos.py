@@ -1,21 +1,23 @@
 """Game logos, 176 x 150: a heraldic emblem over a red ribbon that carries the game's name.
 
 The login window draws the logo half over its transparent top band, so the logo keeps a fully
-transparent surround and brings its own soft halo.
+transparent surround and brings its own soft halo. Measures are in units, the pixels of the
+100 % picture; `s` is the scale drawn at.
 """
 from PIL import Image, ImageDraw
 
 import emblems
-from paint import (fit_font, lettering, modulate, radial_mask, rgba, supersampled, tint,
-                   vertical_gradient)
+from paint import (fit_font, lettering, modulate, radial_mask, rgba, scaled_size, supersampled,
+                   tint, vertical_gradient)
 
 SIZE = (176, 150)
 RIBBON_TOP, RIBBON_BOTTOM = 96, 128
 NAME_FILL = [(0.0, rgba("#fff6c8")), (0.5, rgba("#f7cd5e")), (1.0, rgba("#c07a1e"))]
 
 
-def halo(centre, radius):
-    return tint(radial_mask(SIZE, centre, radius, falloff=1.6), rgba("#ffc765", 150))
+def halo(centre, radius, s):
+    return tint(radial_mask(scaled_size(SIZE, s), scaled_size(centre, s), radius * s, falloff=1.6),
+                rgba("#ffc765", 150))
 
 
 def ribbon(pen, f):
@@ -42,12 +44,12 @@ def ribbon(pen, f):
                   fill=rgba("#a83422"))
 
 
-def name_plate(name):
-    plate = supersampled(SIZE, lambda canvas, f: ribbon(ImageDraw.Draw(canvas), f))
-    typeface = fit_font("serif-bold", name, 128, 26, 14)
-    band = (SIZE[0], RIBBON_BOTTOM - RIBBON_TOP)
-    letters = lettering(band, name, typeface, NAME_FILL, emblems.INK, 2)
-    plate.alpha_composite(letters, (0, RIBBON_TOP))
+def name_plate(name, s):
+    plate = supersampled(SIZE, lambda canvas, f: ribbon(ImageDraw.Draw(canvas), f), s=s)
+    typeface = fit_font("serif-bold", name, 128, 26, 14, s)
+    band = scaled_size((SIZE[0], RIBBON_BOTTOM - RIBBON_TOP), s)
+    letters = lettering(band, name, typeface, NAME_FILL, emblems.INK, 2, s=s)
+    plate.alpha_composite(letters, (0, round(RIBBON_TOP * s)))
     return plate
 
 
@@ -80,17 +82,18 @@ def saltreach_emblem(canvas, f):
     emblems.compass_star(pen, cx, cy, inner * 0.98)
 
 
-def logo(name, emblem, halo_centre):
-    picture = halo(halo_centre, 82)
-    light = vertical_gradient(SIZE, [(0.0, (255, 255, 255, 255)), (0.65, (0, 0, 0, 255)),
-                                     (1.0, (0, 0, 0, 255))]).getchannel("R")
-    picture.alpha_composite(modulate(supersampled(SIZE, emblem), light, 0.82, 1.12))
-    return Image.alpha_composite(picture, name_plate(name))
+def logo(name, emblem, halo_centre, s):
+    picture = halo(halo_centre, 82, s)
+    light = vertical_gradient(scaled_size(SIZE, s), [(0.0, (255, 255, 255, 255)),
+                                                     (0.65, (0, 0, 0, 255)),
+                                                     (1.0, (0, 0, 0, 255))]).getchannel("R")
+    picture.alpha_composite(modulate(supersampled(SIZE, emblem, s=s), light, 0.82, 1.12))
+    return Image.alpha_composite(picture, name_plate(name, s))
 
 
-def brinehold_logo():
-    return logo("Brinehold", brinehold_emblem, (88, 52))
+def brinehold_logo(s):
+    return logo("Brinehold", brinehold_emblem, (88, 52), s)
 
 
-def saltreach_logo():
-    return logo("Saltreach", saltreach_emblem, (88, 52))
+def saltreach_logo(s):
+    return logo("Saltreach", saltreach_emblem, (88, 52), s)

@@ -2,6 +2,11 @@
 
 Everything here is deterministic: randomness comes only from random.Random with a caller's seed,
 never from the clock or from Python's salted string hashing.
+
+Every picture is drawn at a scale `s` (1 for 100 % displays, 2 for 200 %): its drawing works in
+the pixels of the 100 % picture, its "units", and each length becomes `s` times as many pixels.
+The primitives here take pixel measures, except where a draw callback works in units
+(supersampled, shape_mask) and where text is fitted (fit_font, lettering).
 """
 import math
 import random
@@ -19,7 +24,18 @@ FONT_FILES = {
 
 
 def font(name, size):
-    return ImageFont.truetype(FONT_FILES[name], size)
+    return ImageFont.truetype(FONT_FILES[name], round(size))
+
+
+def scaled_size(size, s):
+    """A size in units as pixels at scale s."""
+    return tuple(round(v * s) for v in size)
+
+
+def pixel_box(box, s):
+    """The inclusive pixel box at scale s that covers the inclusive box of units `box`."""
+    left, top, right, bottom = box
+    return (round(left * s), round(top * s), round((right + 1) * s) - 1, round((bottom + 1) * s) - 1)
 
 
 def rgba(hex_colour, alpha=255):
@@ -139,19 +155,20 @@ def drop_shadow(image, offset, radius, opacity):
     return Image.alpha_composite(layer, image)
 
 
-def supersampled(size, draw, factor=SUPERSAMPLE):
-    """Run draw(image, factor) on a canvas `factor` times larger and scale the result down."""
-    width, height = size
-    big = Image.new("RGBA", (width * factor, height * factor), (0, 0, 0, 0))
-    draw(big, factor)
-    return big.resize(size, Image.LANCZOS)
+def supersampled(size, draw, factor=SUPERSAMPLE, s=1):
+    """A picture of `size` units at scale s: draw(image, f) paints a canvas of f pixels per unit,
+    f = factor * s, which is then scaled down to s pixels per unit."""
+    big = Image.new("RGBA", scaled_size(size, factor * s), (0, 0, 0, 0))
+    draw(big, factor * s)
+    return big.resize(scaled_size(size, s), Image.LANCZOS)
 
 
-def shape_mask(size, draw, factor=SUPERSAMPLE):
-    """Anti-aliased 'L' mask of whatever draw(pen, factor) fills on a larger canvas."""
-    big = Image.new("L", (size[0] * factor, size[1] * factor), 0)
-    draw(ImageDraw.Draw(big), factor)
-    return big.resize(size, Image.LANCZOS)
+def shape_mask(size, draw, factor=SUPERSAMPLE, s=1):
+    """Anti-aliased 'L' mask of `size` units at scale s of whatever draw(pen, f) fills, f pixels
+    per unit, on a canvas `factor` times finer."""
+    big = Image.new("L", scaled_size(size, factor * s), 0)
+    draw(ImageDraw.Draw(big), factor * s)
+    return big.resize(scaled_size(size, s), Image.LANCZOS)
 
 
 def centred_origin(size, text, typeface):
@@ -168,11 +185,15 @@ def text_mask(size, text, typeface, origin, stroke=0):
     return mask
 
 
-def lettering(size, text, typeface, fill_stops, outline, stroke, origin=None, shadow=True, weight=0):
-    """Painted letters: a gradient fill over a darker outline, with a soft drop shadow.
+def lettering(size, text, typeface, fill_stops, outline, stroke, origin=None, shadow=True, weight=0,
+              s=1):
+    """Painted letters in a box of `size` pixels: a gradient fill over a darker outline, with a
+    soft drop shadow. `typeface` and `origin` are the scale's own.
 
-    `weight` thickens the strokes of thin faces; `stroke` is the outline width beyond that."""
+    `weight` thickens the strokes of thin faces; `stroke` is the outline width beyond that, both in
+    units."""
     origin = origin or centred_origin(size, text, typeface)
+    weight, stroke = round(weight * s), round(stroke * s)
     body = text_mask(size, text, typeface, origin, weight)
     rim = text_mask(size, text, typeface, origin, weight + stroke) if stroke else body
     box = body.getbbox() or (0, 0, size[0], size[1])
@@ -181,17 +202,17 @@ def lettering(size, text, typeface, fill_stops, outline, stroke, origin=None, sh
     fill.paste(gradient, (0, box[1]))
     fill.putalpha(body)
     layer = Image.alpha_composite(tint(rim, outline), fill)
-    return drop_shadow(layer, (1, 1), 1, 150) if shadow else layer
+    return drop_shadow(layer, (round(s), round(s)), s, 150) if shadow else layer
 
 
-def fit_font(name, text, max_width, start, minimum):
-    """The largest size from `start` down whose rendering of `text` fits `max_width`."""
+def fit_font(name, text, max_width, start, minimum, s=1):
+    """The typeface at scale s of the largest size from `start` down whose rendering of `text`
+    fits `max_width` at 100 %, so every scale letters the text at the same size."""
     for size in range(start, minimum - 1, -1):
-        typeface = font(name, size)
-        box = typeface.getbbox(text)
+        box = font(name, size).getbbox(text)
         if box[2] - box[0] <= max_width:
-            return typeface
-    return font(name, minimum)
+            return font(name, size * s)
+    return font(name, minimum * s)
 
 
 def stack(frames):
