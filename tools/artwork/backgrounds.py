@@ -126,7 +126,7 @@ def cliff(size, seed, s):
             points.append((x * f, (brow + rng.uniform(-4, 3)) * f))
         return points + [(width * f, height * f)]
 
-    shape = outline(4 * s)
+    shape = outline(round(4 * s))
     rock = shape_mask(size, lambda pen, f: pen.polygon(shape, fill=255), s=s)
     texture = vertical_gradient(pixels, [(0.0, rgba("#6e4c3b")), (0.35, rgba("#46302a")),
                                          (1.0, rgba("#1c1416"))])

@@ -157,17 +157,19 @@ def drop_shadow(image, offset, radius, opacity):
 
 def supersampled(size, draw, factor=SUPERSAMPLE, s=1):
     """A picture of `size` units at scale s: draw(image, f) paints a canvas of f pixels per unit,
-    f = factor * s, which is then scaled down to s pixels per unit."""
-    big = Image.new("RGBA", scaled_size(size, factor * s), (0, 0, 0, 0))
-    draw(big, factor * s)
+    f = factor * s (a whole number), which is then scaled down to s pixels per unit."""
+    f = round(factor * s)
+    big = Image.new("RGBA", scaled_size(size, f), (0, 0, 0, 0))
+    draw(big, f)
     return big.resize(scaled_size(size, s), Image.LANCZOS)
 
 
 def shape_mask(size, draw, factor=SUPERSAMPLE, s=1):
     """Anti-aliased 'L' mask of `size` units at scale s of whatever draw(pen, f) fills, f pixels
-    per unit, on a canvas `factor` times finer."""
-    big = Image.new("L", scaled_size(size, factor * s), 0)
-    draw(ImageDraw.Draw(big), factor * s)
+    per unit (a whole number), on a canvas `factor` times finer."""
+    f = round(factor * s)
+    big = Image.new("L", scaled_size(size, f), 0)
+    draw(ImageDraw.Draw(big), f)
     return big.resize(scaled_size(size, s), Image.LANCZOS)
 
 
