@@ -1,10 +1,12 @@
 #include "edition/SkinImages.h"
 
-#include "edition/ScaledPicture.h"
-
 #include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
+
+#include "edition/DrawnScale.h"
+#include "edition/ResizedImage.h"
 
 namespace {
 // What the build writes: 32 bits per pixel with straight alpha in the top byte (BGRA in memory),
@@ -48,15 +50,45 @@ SkinImage ImageOverRows(const void* bitmap, const BITMAPV4HEADER& header, int to
     return SkinImage(new Gdiplus::Bitmap(header.bV4Width, rows, -stride, PixelFormat32bppARGB, topRow));
 }
 
-// The bytes of the executable's bitmap resource `id`; a missing one gives no bytes. The module
+// A skin picture's bitmap in the executable, and the scale it was drawn at.
+struct DrawnPicture {
+    const void* bytes = nullptr;
+    size_t size = 0;
+    int scale = 1;
+};
+
+// The executable's bitmap resource `name` drawn at `scale`; a missing one has no bytes. The module
 // keeps its resources mapped for as long as it is loaded: nothing to free.
-std::pair<const void*, size_t> BitmapResource(WORD id)
+DrawnPicture BitmapResource(const wchar_t* name, int scale)
 {
     HMODULE module = ::GetModuleHandleW(nullptr);
-    HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(id), RT_BITMAP);
+    HRSRC resource = ::FindResourceW(module, name, RT_BITMAP);
     HGLOBAL loaded = resource != nullptr ? ::LoadResource(module, resource) : nullptr;
     const void* bytes = loaded != nullptr ? ::LockResource(loaded) : nullptr;
-    return {bytes, bytes != nullptr ? ::SizeofResource(module, resource) : 0};
+    return {bytes, bytes != nullptr ? ::SizeofResource(module, resource) : 0, scale};
+}
+
+// Picture `id` as drawn for `shown`, or as drawn at 100 % when the executable has no other. Only
+// the one it gives is looked at, so at 100 % the pictures drawn for 200 % stay untouched.
+DrawnPicture FindDrawnPicture(WORD id, DisplayScale shown)
+{
+    if (DrawnScaleFor(shown) == 2) {
+        const DrawnPicture twice = BitmapResource((L"SKIN2X_" + std::to_wstring(id)).c_str(), 2);
+        if (twice.bytes != nullptr) {
+            return twice;
+        }
+    }
+    return BitmapResource(MAKEINTRESOURCEW(id), 1);
+}
+
+// `picture`, drawn at `drawnScale`, at `shown`'s size of it: itself when it has that size already.
+SkinImage ShownAt(SkinImage picture, int drawnScale, DisplayScale shown)
+{
+    const SIZE size = shown.Px(SIZE{WidthOf(*picture) / drawnScale, HeightOf(*picture) / drawnScale});
+    if (size.cx == WidthOf(*picture) && size.cy == HeightOf(*picture)) {
+        return picture;
+    }
+    return ResizedImage(*picture, size);
 }
 } // namespace
 
@@ -66,21 +98,10 @@ SkinImage ImageOverBitmap(const void* bitmap, size_t size)
     return header ? ImageOverRows(bitmap, *header, 0, header->bV4Height) : NewTransparentImage(0, 0);
 }
 
-namespace {
-// The 100 % picture `image` at `scale`: itself at 100 %, else drawn anew at the scaled size.
-SkinImage AtScale(SkinImage image, DisplayScale scale)
-{
-    if (scale.IsBase() || WidthOf(*image) == 0) {
-        return image;
-    }
-    return ScaledPicture(*image, scale.Px(SIZE{WidthOf(*image), HeightOf(*image)}));
-}
-} // namespace
-
 SkinImage LoadPngResource(WORD id, DisplayScale scale)
 {
-    const auto [bytes, size] = BitmapResource(id);
-    return AtScale(ImageOverBitmap(bytes, size), scale);
+    const DrawnPicture drawn = FindDrawnPicture(id, scale);
+    return ShownAt(ImageOverBitmap(drawn.bytes, drawn.size), drawn.scale, scale);
 }
 
 SkinImage NewTransparentImage(int width, int height)
@@ -132,10 +153,10 @@ std::vector<SkinImage> SliceStateFrames(const void* bitmap, size_t size)
 
 std::vector<SkinImage> LoadStateFrames(WORD id, DisplayScale scale)
 {
-    const auto [bytes, size] = BitmapResource(id);
-    std::vector<SkinImage> frames = SliceStateFrames(bytes, size);
+    const DrawnPicture drawn = FindDrawnPicture(id, scale);
+    std::vector<SkinImage> frames = SliceStateFrames(drawn.bytes, drawn.size);
     for (SkinImage& frame : frames) {
-        frame = AtScale(std::move(frame), scale);
+        frame = ShownAt(std::move(frame), drawn.scale, scale);
     }
     return frames;
 }

@@ -2,10 +2,10 @@
 
 namespace resourcestest {
 
-std::span<const std::byte> ModuleResource(const wchar_t* type, WORD id)
+std::span<const std::byte> ModuleResource(const wchar_t* type, const wchar_t* name)
 {
     HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
+    HRSRC found = FindResourceW(module, name, type);
     if (!found)
         return {};
     // Loaded resources stay mapped with the module: nothing to free.

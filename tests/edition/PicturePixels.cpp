@@ -50,15 +50,15 @@ PicturePixels PixelsOf(Gdiplus::Bitmap& bitmap)
 
 } // namespace
 
-PicturePixels ReadSkinPicture(WORD id)
+PicturePixels ReadSkinPicture(WORD id, DisplayScale scale)
 {
-    SkinImage picture = LoadPngResource(id);
+    SkinImage picture = LoadPngResource(id, scale);
     return PixelsOf(*picture);
 }
 
-PicturePixels DecodeArtwork(WORD id)
+PicturePixels DecodeArtwork(WORD id, int drawnScale)
 {
-    ComPtr<IStream> stream = StreamOver(ModuleResource(L"PNG", id));
+    ComPtr<IStream> stream = StreamOver(ModuleResource(drawnScale == 2 ? L"PNG2X" : L"PNG", id));
     if (!stream)
         return {};
     Gdiplus::Bitmap bitmap(stream.Get());

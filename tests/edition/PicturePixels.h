@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "framework/DisplayScale.h"
+
 namespace resourcestest {
 
 struct PicturePixels {
@@ -22,11 +24,11 @@ struct PicturePixels {
     BYTE AlphaAt(int x, int y) const { return static_cast<BYTE>(At(x, y) >> 24); }
 };
 
-// GDI+ must be running for both.
-// Picture `id` as the client loads it.
-PicturePixels ReadSkinPicture(WORD id);
-// The PNG that picture `id` was converted from, which this program carries as a resource of type
-// "PNG" and the same id.
-PicturePixels DecodeArtwork(WORD id);
+// GDI+ must be running for all.
+// Picture `id` as the client loads it at `scale`.
+PicturePixels ReadSkinPicture(WORD id, DisplayScale scale = {});
+// The PNG that picture `id` drawn at `drawnScale` (1 or 2) was converted from, which this program
+// carries as a resource of type "PNG" (or "PNG2X") and the same id.
+PicturePixels DecodeArtwork(WORD id, int drawnScale = 1);
 
 } // namespace resourcestest

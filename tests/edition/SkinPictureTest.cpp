@@ -1,14 +1,21 @@
-// Every skin picture the client loads is built in, loads with exactly the pixels it was drawn
-// with, and has the size and frame layout that the windows derive their sizes and hit areas from.
+// Every skin picture the client loads is built in at 100 % and 200 %, loads with exactly the pixels
+// it was drawn with, and has the size and frame layout that the windows derive their sizes and hit
+// areas from, at every display scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "ModuleResource.h"
 #include "PicturePixels.h"
+#include "edition/ResizedImage.h"
+#include "edition/SkinImages.h"
 #include "resource.h"
+#include "support/BitmapPixels.h"
 
 namespace resourcestest {
 namespace {
@@ -59,45 +66,164 @@ BOOL CALLBACK CollectId(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR ids)
     return TRUE;
 }
 
-TEST(SkinCatalogue, TheBitmapResourcesAreExactlyTheCataloguedPictures)
+BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names)
+{
+    if (!IS_INTRESOURCE(name))
+        reinterpret_cast<std::set<std::wstring>*>(names)->insert(name);
+    return TRUE;
+}
+
+// The name of the bitmap resource of picture `id` drawn at 200 %.
+std::wstring NameAt2x(WORD id)
+{
+    return L"SKIN2X_" + std::to_wstring(id);
+}
+
+// A missing picture drawn for 200 % would not fail to load: the 100 % one would be enlarged.
+TEST(SkinCatalogue, TheBitmapResourcesAreExactlyTheCataloguedPicturesAtBothDrawnScales)
 {
     std::set<WORD> built;
     EnumResourceNamesW(GetModuleHandleW(nullptr), RT_BITMAP, CollectId, reinterpret_cast<LONG_PTR>(&built));
+    std::set<std::wstring> builtAt2x;
+    EnumResourceNamesW(GetModuleHandleW(nullptr), RT_BITMAP, CollectName, reinterpret_cast<LONG_PTR>(&builtAt2x));
     std::set<WORD> catalogued;
-    for (const SkinPicture& picture : kCatalogue)
+    std::set<std::wstring> cataloguedAt2x;
+    for (const SkinPicture& picture : kCatalogue) {
         catalogued.insert(picture.id);
+        cataloguedAt2x.insert(NameAt2x(picture.id));
+    }
     EXPECT_EQ(built, catalogued);
+    EXPECT_EQ(builtAt2x, cataloguedAt2x);
+}
+
+// The display scale a picture drawn at `drawnScale` is shown at as drawn.
+DisplayScale DrawnFor(int drawnScale)
+{
+    return DisplayScale{kBaseDpi * drawnScale};
 }
 
 class SkinPictureTest : public testing::Test, public testing::WithParamInterface<SkinPicture> {};
 
-TEST_P(SkinPictureTest, LoadsAsThirtyTwoBitArgbAtItsCatalogueSize)
+TEST_P(SkinPictureTest, LoadsAsThirtyTwoBitArgbAtItsCatalogueSizeTimesTheDrawnScale)
 {
     const SkinPicture& expected = GetParam();
-    PicturePixels png = ReadSkinPicture(expected.id);
-    ASSERT_EQ(png.status, Gdiplus::Ok);
-    EXPECT_EQ(png.format, PixelFormat32bppARGB);
-    EXPECT_EQ(png.width, expected.width);
-    EXPECT_EQ(png.height, expected.height);
-    EXPECT_EQ(png.height % expected.frames, 0) << "rows left over below the last frame";
+    for (const int drawn : {1, 2}) {
+        PicturePixels png = ReadSkinPicture(expected.id, DrawnFor(drawn));
+        ASSERT_EQ(png.status, Gdiplus::Ok) << "drawn at " << drawn;
+        EXPECT_EQ(png.format, PixelFormat32bppARGB);
+        EXPECT_EQ(png.width, drawn * expected.width) << "drawn at " << drawn;
+        EXPECT_EQ(png.height, drawn * expected.height) << "drawn at " << drawn;
+        EXPECT_EQ(png.height % expected.frames, 0) << "rows left over below the last frame";
+    }
 }
 
 // The build converts each PNG into the bitmap the client loads: not one channel of one pixel may
 // change on the way, transparent pixels' colours included.
 TEST_P(SkinPictureTest, HasExactlyThePixelsOfThePngItWasDrawnAs)
 {
-    const PicturePixels artwork = DecodeArtwork(GetParam().id);
-    ASSERT_EQ(artwork.status, Gdiplus::Ok);
-    const PicturePixels built = ReadSkinPicture(GetParam().id);
-    ASSERT_EQ(built.width, artwork.width);
-    ASSERT_EQ(built.height, artwork.height);
-    size_t differing = 0;
-    for (size_t i = 0; i < artwork.pixels.size(); ++i)
-        differing += built.pixels[i] != artwork.pixels[i];
-    EXPECT_EQ(differing, 0u);
+    for (const int drawn : {1, 2}) {
+        const PicturePixels artwork = DecodeArtwork(GetParam().id, drawn);
+        ASSERT_EQ(artwork.status, Gdiplus::Ok) << "drawn at " << drawn;
+        const PicturePixels built = ReadSkinPicture(GetParam().id, DrawnFor(drawn));
+        ASSERT_EQ(built.width, artwork.width) << "drawn at " << drawn;
+        ASSERT_EQ(built.height, artwork.height) << "drawn at " << drawn;
+        size_t differing = 0;
+        for (size_t i = 0; i < artwork.pixels.size(); ++i)
+            differing += built.pixels[i] != artwork.pixels[i];
+        EXPECT_EQ(differing, 0u) << "drawn at " << drawn;
+    }
+}
+
+// At the scales it was drawn for, a picture is the executable's own pixels, read where the module
+// holds them: 100 % reads exactly what it read before pictures had scales, and neither costs a copy.
+TEST_P(SkinPictureTest, AtTheScalesItWasDrawnForIsReadInPlace)
+{
+    const WORD id = GetParam().id;
+    for (const int drawn : {1, 2}) {
+        const std::span<const std::byte> resource =
+            drawn == 1 ? ModuleResource(RT_BITMAP, id) : ModuleResource(RT_BITMAP, NameAt2x(id).c_str());
+        ASSERT_FALSE(resource.empty()) << "drawn at " << drawn;
+        SkinImage picture = LoadPngResource(id, DrawnFor(drawn));
+        Gdiplus::Rect all(0, 0, WidthOf(*picture), HeightOf(*picture));
+        Gdiplus::BitmapData data{};
+        ASSERT_EQ(picture->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data), Gdiplus::Ok);
+        const auto* pixels = static_cast<const std::byte*>(data.Scan0);
+        picture->UnlockBits(&data);
+        EXPECT_TRUE(pixels >= resource.data() && pixels < resource.data() + resource.size()) << "drawn at " << drawn;
+    }
+}
+
+// Between, below and above the drawn scales a picture has the scale's size of its 100 % size; a
+// button's frames are cut first, so each has the scale's size of a 100 % frame and all are alike.
+TEST_P(SkinPictureTest, AtOtherScalesHasTheScalesSizeOfIt)
+{
+    const SkinPicture& expected = GetParam();
+    for (const UINT dpi : {72u, 120u, 144u, 288u}) {
+        const DisplayScale scale{dpi};
+        SkinImage picture = LoadPngResource(expected.id, scale);
+        EXPECT_EQ(WidthOf(*picture), scale.Px(expected.width)) << dpi;
+        EXPECT_EQ(HeightOf(*picture), scale.Px(expected.height)) << dpi;
+        if (expected.frames == 3) {
+            for (const SkinImage& frame : LoadStateFrames(expected.id, scale)) {
+                EXPECT_EQ(WidthOf(*frame), scale.Px(expected.width)) << dpi;
+                EXPECT_EQ(HeightOf(*frame), scale.Px(expected.height / 3)) << dpi;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, SkinPictureTest, testing::ValuesIn(kCatalogue), PictureName);
+
+// How far apart two pixels look: the largest difference of their premultiplied channels.
+int Contrast(std::uint32_t a, std::uint32_t b)
+{
+    int largest = std::abs(int(a >> 24) - int(b >> 24));
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int ca = int((a >> shift) & 0xFF) * int(a >> 24) / 255;
+        const int cb = int((b >> shift) & 0xFF) * int(b >> 24) / 255;
+        largest = std::max(largest, std::abs(ca - cb));
+    }
+    return largest;
+}
+
+// How many of the 2 x 2 squares that a 100 % pixel becomes at twice the size hold a sharp edge.
+// Enlarging makes each square out of one pixel and its neighbours, so few do.
+int SquaresWithAnEdge(const testsupport::ArgbPixels& twice)
+{
+    int sharp = 0;
+    for (int y = 0; y + 1 < twice.height; y += 2) {
+        for (int x = 0; x + 1 < twice.width; x += 2) {
+            const std::uint32_t corner = twice.At(x, y);
+            sharp += std::max({Contrast(corner, twice.At(x + 1, y)), Contrast(corner, twice.At(x, y + 1)),
+                               Contrast(corner, twice.At(x + 1, y + 1))}) > 128;
+        }
+    }
+    return sharp;
+}
+
+class DrawnFinerTest : public testing::Test, public testing::WithParamInterface<SkinPicture> {};
+
+// The picture for 200 % is drawn anew, not enlarged: its edges fall between the 100 % pixels.
+TEST_P(DrawnFinerTest, AtTwoHundredPercentHasEdgesWithinTheHundredPercentPixels)
+{
+    const WORD id = GetParam().id;
+    const testsupport::ArgbPixels drawn = testsupport::ReadPixels(*LoadPngResource(id, DrawnFor(2)));
+    SkinImage enlarged = ResizedImage(*LoadPngResource(id), SIZE{drawn.width, drawn.height});
+    EXPECT_GT(SquaresWithAnEdge(drawn), 3 * SquaresWithAnEdge(testsupport::ReadPixels(*enlarged)) + 10);
+}
+
+// The frame pieces are rings whole units wide: drawn twice as fine, they are their enlargement.
+std::vector<SkinPicture> PicturesWithFineDetail()
+{
+    std::vector<SkinPicture> fine;
+    std::copy_if(std::begin(kCatalogue), std::end(kCatalogue), std::back_inserter(fine), [](const SkinPicture& p) {
+        return p.id != IDB_FRAME_BOTTOM && p.id != IDB_FRAME_LEFT && p.id != IDB_FRAME_RIGHT &&
+               p.id != IDB_FRAME_CAPTION;
+    });
+    return fine;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, DrawnFinerTest, testing::ValuesIn(PicturesWithFineDetail()), PictureName);
 
 // Share of the pixels of two frame bands that a player would see change.
 double ChangedShare(const PicturePixels& png, int bandA, int bandB)
