@@ -1,5 +1,6 @@
-"""docs/skins.png: every picture over a checkerboard with its id, size and frame bands, and
-previews that put the pictures together the way the client does, for review by eye.
+"""docs/skins.png: every picture over a checkerboard with its id, size and frame bands, previews
+that put the pictures together the way the client does, and pictures drawn for 200 % beside their
+100 % ones enlarged, for review by eye.
 
 The previews follow the client's own placement: the login background 50 rows below the top of
 the window, signs and studs at their profile positions shifted by those 50 rows, the logo and the
@@ -25,6 +26,10 @@ LOGIN_LAYOUT = {
 BUTTON_POS = [(40, 46), (160, 46), (490, 46), (610, 46), (760, 30), (760, 50)]
 LOADING_POS = (300, 350)
 BAND = 50
+# Pictures shown drawn for 200 % beside the 100 % one enlarged: (id, part of the 100 % picture or
+# None for all of it, zoom of the 200 % one).
+FINER = [(1350, None, 1), (133, None, 1), (149, None, 1), (1290, None, 2), (1370, None, 3),
+         (132, None, 3), (173, (700, 90, 867, 300), 1), (167, (0, 0, 29, 24), 3)]
 
 
 def label_font(text, size=13):
@@ -110,6 +115,15 @@ class Sheet:
     def add(self, caption, image, bands=1, zoom=1):
         self.items.append((caption, image, bands, zoom))
 
+    def add_pair(self, left, right):
+        """Two (caption, image, bands, zoom) cells side by side, never split between rows."""
+        cells = [self.cell(*left), self.cell(*right)]
+        pair = Image.new("RGBA", (cells[0].width + GAP // 2 + cells[1].width,
+                                  max(c.height for c in cells)), (255, 255, 255, 0))
+        pair.paste(cells[0], (0, 0))
+        pair.paste(cells[1], (cells[0].width + GAP // 2, 0))
+        self.items.append(("", pair, 0, 0))
+
     def section(self, title):
         self.items.append((title, None, 0, 0))
 
@@ -147,7 +161,7 @@ class Sheet:
                 placed.append(((GAP, y), caption))
                 x, y, row_height = GAP, y + 30, 0
                 continue
-            cell = self.cell(caption, image, bands, zoom)
+            cell = self.cell(caption, image, bands, zoom) if zoom else image
             if x + cell.width > WIDTH - GAP:
                 x, y, row_height = GAP, y + row_height + GAP, 0
             placed.append(((x, y), cell))
@@ -167,7 +181,20 @@ class Sheet:
         return sheet.convert("RGB")
 
 
-def contact_sheet(pictures, images):
+def add_finer(sheet, pictures, images, images_2x):
+    """Each picture of FINER at 100 %, enlarged pixel for pixel, beside the one drawn for 200 %."""
+    frames = {picture.id: picture.frames for picture in pictures}
+    for id, part, zoom in FINER:
+        once, twice = images[id], images_2x[id]
+        if part:
+            once, twice = once.crop(part), twice.crop(tuple(2 * v for v in part))
+        bands = 1 if part else frames[id]
+        sheet.add_pair((f"{id} at 100 %\n(x{2 * zoom})", once, bands, 2 * zoom),
+                       (f"{id} drawn for 200 %\n" + (f"(x{zoom})" if zoom > 1 else ""), twice, bands,
+                        zoom))
+
+
+def contact_sheet(pictures, images, images_2x):
     sheet = Sheet()
     sheet.section("Previews: placed the way the client places them")
     sheet.add("login window, default edition (173, logo 149 at 280,0)",
@@ -184,6 +211,9 @@ def contact_sheet(pictures, images):
         caption = f"{picture.id}  {picture.size[0]} x {picture.size[1]}" + \
             (f"  (x{zoom})" if zoom > 1 else "") + f"\n{picture.title}"
         sheet.add(caption, images[picture.id], picture.frames, zoom)
+    sheet.section("Drawn for 200 %: the same picture with twice the pixels, beside the 100 % one "
+                  "enlarged")
+    add_finer(sheet, pictures, images, images_2x)
     sheet.section("Application icon 128")
     for size in icon.SIZES:
         sheet.add(f"{size} x {size}", icon.emblem(size))

@@ -52,7 +52,7 @@ def main():
     for name, image in installer.pictures().items():
         image.save(os.path.join(setup_dir, f"{name}.bmp"), "BMP")
     os.makedirs(os.path.join(ROOT, "docs"), exist_ok=True)
-    contact_sheet.contact_sheet(catalogue.PICTURES, images).save(
+    contact_sheet.contact_sheet(catalogue.PICTURES, images, drawn[2]).save(
         os.path.join(ROOT, "docs", "skins.png"), "PNG")
     print(f"wrote {len(images)} pictures at {len(drawn)} scales, the icon, the setup pictures and "
           "docs/skins.png")
