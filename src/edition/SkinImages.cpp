@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "edition/DrawnScale.h"
-#include "edition/ResizedImage.h"
+#include "edition/ScaledPicture.h"
 
 namespace {
 // What the build writes: 32 bits per pixel with straight alpha in the top byte (BGRA in memory),
@@ -88,7 +88,7 @@ SkinImage ShownAt(SkinImage picture, int drawnScale, DisplayScale shown)
     if (size.cx == WidthOf(*picture) && size.cy == HeightOf(*picture)) {
         return picture;
     }
-    return ResizedImage(*picture, size);
+    return ScaledPicture(*picture, size);
 }
 } // namespace
 

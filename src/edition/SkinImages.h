@@ -24,7 +24,7 @@ using StateImages = std::array<SkinImage, StateCount>;
 // 100 %, and as one named SKIN2X_<id>, drawn at 200 %; the one drawn for the scale DrawnScaleFor
 // picks (the 100 % one where there is no other) is read where the module holds it, as every
 // image made from a resource is. When that picture does not have `scale`'s size, the image is an
-// owned copy resized to it (ResizedImage), and the drawn picture is let go. At 100 % it is the
+// owned copy resized to it (ScaledPicture), and the drawn picture is let go. At 100 % it is the
 // 100 % picture itself, and nothing drawn for 200 % is read. A missing or malformed resource gives
 // an image whose width and height read 0.
 SkinImage LoadPngResource(WORD id, DisplayScale scale = {});

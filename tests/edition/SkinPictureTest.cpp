@@ -12,7 +12,7 @@
 
 #include "ModuleResource.h"
 #include "PicturePixels.h"
-#include "edition/ResizedImage.h"
+#include "edition/ScaledPicture.h"
 #include "edition/SkinImages.h"
 #include "resource.h"
 #include "support/BitmapPixels.h"
@@ -208,7 +208,7 @@ TEST_P(DrawnFinerTest, AtTwoHundredPercentHasEdgesWithinTheHundredPercentPixels)
 {
     const WORD id = GetParam().id;
     const testsupport::ArgbPixels drawn = testsupport::ReadPixels(*LoadPngResource(id, DrawnFor(2)));
-    SkinImage enlarged = ResizedImage(*LoadPngResource(id), SIZE{drawn.width, drawn.height});
+    SkinImage enlarged = ScaledPicture(*LoadPngResource(id), SIZE{drawn.width, drawn.height});
     EXPECT_GT(SquaresWithAnEdge(drawn), 3 * SquaresWithAnEdge(testsupport::ReadPixels(*enlarged)) + 10);
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "edition/ResizedImage.h"
+#include "edition/ScaledPicture.h"
 #include "framework/GdiplusSession.h"
 #include "support/BitmapPixels.h"
 
@@ -14,7 +14,7 @@ using testsupport::ReadPixels;
 
 namespace {
 
-class ResizedImageTest : public testing::Test {
+class ScaledPictureTest : public testing::Test {
 protected:
     GdiplusSession gdiplus;
 };
@@ -29,7 +29,7 @@ std::uint32_t Channel(std::uint32_t argb, int shift) { return (argb >> shift) & 
 
 // An opaque picture whose quadrants are red, green, blue and white, as a frame piece is opaque to
 // its border: its corners keep their colours and its edges stay opaque.
-TEST_F(ResizedImageTest, AnOpaquePictureStaysOpaqueToItsBorderWithItsCornersColours)
+TEST_F(ScaledPictureTest, AnOpaquePictureStaysOpaqueToItsBorderWithItsCornersColours)
 {
     constexpr std::uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
     for (const Resize r : kResizes) {
@@ -43,7 +43,7 @@ TEST_F(ResizedImageTest, AnOpaquePictureStaysOpaqueToItsBorderWithItsCornersColo
                 graphics.FillRectangle(&brush, q % 2 * halfWidth, q / 2 * halfHeight, halfWidth, halfHeight);
             }
         }
-        SkinImage resized = ResizedImage(*picture, r.to);
+        SkinImage resized = ScaledPicture(*picture, r.to);
         const ArgbPixels pixels = ReadPixels(*resized);
         ASSERT_EQ(pixels.width, r.to.cx);
         ASSERT_EQ(pixels.height, r.to.cy);
@@ -64,7 +64,7 @@ TEST_F(ResizedImageTest, AnOpaquePictureStaysOpaqueToItsBorderWithItsCornersColo
 
 // A white square on transparent black: the edge pixels that resizing makes partly transparent are
 // still white. Blending the straight colours would mix the hidden black in and grey them.
-TEST_F(ResizedImageTest, PartlyTransparentEdgesKeepTheShapesColour)
+TEST_F(ScaledPictureTest, PartlyTransparentEdgesKeepTheShapesColour)
 {
     for (const Resize r : kResizes) {
         SkinImage picture = NewSolidBitmap(r.from.cx, r.from.cy, 0x00000000);
@@ -73,7 +73,7 @@ TEST_F(ResizedImageTest, PartlyTransparentEdgesKeepTheShapesColour)
             Gdiplus::SolidBrush white{Gdiplus::Color(0xFFFFFFFF)};
             graphics.FillRectangle(&white, 5, 3, 5, 5);
         }
-        const ArgbPixels pixels = ReadPixels(*ResizedImage(*picture, r.to));
+        const ArgbPixels pixels = ReadPixels(*ScaledPicture(*picture, r.to));
         int partial = 0;
         for (const std::uint32_t argb : pixels.argb) {
             if (ArgbPixels::Alpha(argb) < 32) {
