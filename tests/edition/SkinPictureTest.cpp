@@ -96,19 +96,13 @@ TEST(SkinCatalogue, TheBitmapResourcesAreExactlyTheCataloguedPicturesAtBothDrawn
     EXPECT_EQ(builtAt2x, cataloguedAt2x);
 }
 
-// The display scale a picture drawn at `drawnScale` is shown at as drawn.
-DisplayScale DrawnFor(int drawnScale)
-{
-    return DisplayScale{kBaseDpi * drawnScale};
-}
-
 class SkinPictureTest : public testing::Test, public testing::WithParamInterface<SkinPicture> {};
 
 TEST_P(SkinPictureTest, LoadsAsThirtyTwoBitArgbAtItsCatalogueSizeTimesTheDrawnScale)
 {
     const SkinPicture& expected = GetParam();
     for (const int drawn : {1, 2}) {
-        PicturePixels png = ReadSkinPicture(expected.id, DrawnFor(drawn));
+        PicturePixels png = ReadSkinPicture(expected.id, DisplayScale{kBaseDpi * drawn});
         ASSERT_EQ(png.status, Gdiplus::Ok) << "drawn at " << drawn;
         EXPECT_EQ(png.format, PixelFormat32bppARGB);
         EXPECT_EQ(png.width, drawn * expected.width) << "drawn at " << drawn;
@@ -124,7 +118,7 @@ TEST_P(SkinPictureTest, HasExactlyThePixelsOfThePngItWasDrawnAs)
     for (const int drawn : {1, 2}) {
         const PicturePixels artwork = DecodeArtwork(GetParam().id, drawn);
         ASSERT_EQ(artwork.status, Gdiplus::Ok) << "drawn at " << drawn;
-        const PicturePixels built = ReadSkinPicture(GetParam().id, DrawnFor(drawn));
+        const PicturePixels built = ReadSkinPicture(GetParam().id, DisplayScale{kBaseDpi * drawn});
         ASSERT_EQ(built.width, artwork.width) << "drawn at " << drawn;
         ASSERT_EQ(built.height, artwork.height) << "drawn at " << drawn;
         size_t differing = 0;
@@ -143,7 +137,7 @@ TEST_P(SkinPictureTest, AtTheScalesItWasDrawnForIsReadInPlace)
         const std::span<const std::byte> resource =
             drawn == 1 ? ModuleResource(RT_BITMAP, id) : ModuleResource(RT_BITMAP, NameAt2x(id).c_str());
         ASSERT_FALSE(resource.empty()) << "drawn at " << drawn;
-        SkinImage picture = LoadPngResource(id, DrawnFor(drawn));
+        SkinImage picture = LoadPngResource(id, DisplayScale{kBaseDpi * drawn});
         Gdiplus::Rect all(0, 0, WidthOf(*picture), HeightOf(*picture));
         Gdiplus::BitmapData data{};
         ASSERT_EQ(picture->LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data), Gdiplus::Ok);
@@ -177,11 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, SkinPictureTest, testing::ValuesIn(kCatalogu
 // How far apart two pixels look: the largest difference of their premultiplied channels.
 int Contrast(std::uint32_t a, std::uint32_t b)
 {
+    const auto premultiplied = [](std::uint32_t argb, int shift) {
+        return int((argb >> shift) & 0xFF) * int(argb >> 24) / 255;
+    };
     int largest = std::abs(int(a >> 24) - int(b >> 24));
     for (int shift = 0; shift < 24; shift += 8) {
-        const int ca = int((a >> shift) & 0xFF) * int(a >> 24) / 255;
-        const int cb = int((b >> shift) & 0xFF) * int(b >> 24) / 255;
-        largest = std::max(largest, std::abs(ca - cb));
+        largest = std::max(largest, std::abs(premultiplied(a, shift) - premultiplied(b, shift)));
     }
     return largest;
 }
@@ -207,7 +202,7 @@ class DrawnFinerTest : public testing::Test, public testing::WithParamInterface<
 TEST_P(DrawnFinerTest, AtTwoHundredPercentHasEdgesWithinTheHundredPercentPixels)
 {
     const WORD id = GetParam().id;
-    const testsupport::ArgbPixels drawn = testsupport::ReadPixels(*LoadPngResource(id, DrawnFor(2)));
+    const testsupport::ArgbPixels drawn = testsupport::ReadPixels(*LoadPngResource(id, DisplayScale{2 * kBaseDpi}));
     SkinImage enlarged = ScaledPicture(*LoadPngResource(id), SIZE{drawn.width, drawn.height});
     EXPECT_GT(SquaresWithAnEdge(drawn), 3 * SquaresWithAnEdge(testsupport::ReadPixels(*enlarged)) + 10);
 }
