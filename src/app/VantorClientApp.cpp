@@ -40,7 +40,10 @@ BOOL CVantorClientApp::InitInstance()
     if (!StartGdiplus()) {
         return FALSE; // nothing can be drawn: end before any window exists
     }
-    auto dialog = std::make_unique<CVantorLoginDlg>(ComposeLoginBackground());
+    // The window appears on the primary monitor, whose scale the system's is until it says
+    // otherwise.
+    auto dialog = std::make_unique<CVantorLoginDlg>(
+        [this](DisplayScale scale) { return ComposeLoginBackground(scale); }, SystemScale());
     loginDialog = dialog.get();
     m_pMainWnd = loginDialog;
     if (!loginDialog->Create(IDD_LOGIN, nullptr)) {
@@ -74,17 +77,17 @@ void CVantorClientApp::SetUpLoginWindow()
     loginDialog->LoginBrowser().Navigate(clientUrl.c_str());
 }
 
-SkinImage CVantorClientApp::LoadLogoImage()
+SkinImage CVantorClientApp::LoadLogoImage(DisplayScale scale)
 {
-    return LoadPngResource(static_cast<WORD>(g_profile.logoImageId));
+    return LoadPngResource(static_cast<WORD>(g_profile.logoImageId), scale);
 }
 
-SkinImage CVantorClientApp::LoadLoginBackground()
+SkinImage CVantorClientApp::LoadLoginBackground(DisplayScale scale)
 {
-    return LoadPngResource(LoginBackgroundId(clientUrl));
+    return LoadPngResource(LoginBackgroundId(clientUrl), scale);
 }
 
-std::unique_ptr<Backdrop> CVantorClientApp::ComposeLoginBackground()
+std::unique_ptr<Backdrop> CVantorClientApp::ComposeLoginBackground(DisplayScale scale)
 {
-    return std::make_unique<LoginBackdrop>(LoadLoginBackground(), LoadLogoImage(), g_profile.logoPos);
+    return std::make_unique<LoginBackdrop>(LoadLoginBackground(scale), LoadLogoImage(scale), g_profile.logoPos, scale);
 }

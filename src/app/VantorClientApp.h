@@ -9,6 +9,7 @@
 
 #include "app/SingleInstance.h"
 #include "edition/SkinImages.h"
+#include "framework/DisplayScale.h"
 #include "framework/GdiplusSession.h"
 #include "framework/OleSession.h"
 #include "framework/WinApp.h"
@@ -24,14 +25,15 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
 
-    // The login window's background: the chosen background picture below a transparent band of
-    // 50 rows, with the logo drawn over both, composed a part at a time as the window asks.
-    virtual std::unique_ptr<Backdrop> ComposeLoginBackground();
-    virtual SkinImage LoadLogoImage();
+    // The login window's background at `scale`: the chosen background picture below a
+    // transparent band of 50 rows (at 100 %), with the logo drawn over both, composed a part at a
+    // time as the window asks. The login window asks again whenever its scale changes.
+    virtual std::unique_ptr<Backdrop> ComposeLoginBackground(DisplayScale scale);
+    virtual SkinImage LoadLogoImage(DisplayScale scale);
     virtual void ApplyEditionOverrides() {}
     virtual void SetUpLoginWindow();
 
-    SkinImage LoadLoginBackground();
+    SkinImage LoadLoginBackground(DisplayScale scale);
 
     CVantorLoginDlg* loginDialog = nullptr;
     std::wstring clientUrl;

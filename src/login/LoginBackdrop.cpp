@@ -4,26 +4,27 @@
 
 #include "login/LoginLayout.h"
 
-LoginBackdrop::LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos)
-    : m_picture(std::move(picture)), m_logo(std::move(logo)), m_logoPos(logoPos)
+LoginBackdrop::LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos, DisplayScale scale)
+    : m_picture(std::move(picture)), m_logo(std::move(logo)), m_logoPos(scale.Px(logoPos)),
+      m_band(scale.Px(loginBackgroundBand))
 {
 }
 
 SIZE LoginBackdrop::Size() const
 {
-    return SIZE{WidthOf(*m_picture), HeightOf(*m_picture) + loginBackgroundBand};
+    return SIZE{WidthOf(*m_picture), HeightOf(*m_picture) + m_band};
 }
 
 bool LoginBackdrop::Draw(PremultipliedSurface& surface, const RECT& area) const
 {
     // The picture spans the whole width below the band; away from the logo its pixels go to the
     // surface as they are, which is what drawing them over transparent black gives.
-    const RECT band{0, 0, Size().cx, loginBackgroundBand};
+    const RECT band{0, 0, Size().cx, m_band};
     RECT inBand{};
     if (::IntersectRect(&inBand, &band, &area)) {
         surface.Clear(inBand);
     }
-    return surface.CopyPicture(*m_picture, POINT{0, loginBackgroundBand}, area) && DrawLogo(surface, area);
+    return surface.CopyPicture(*m_picture, POINT{0, m_band}, area) && DrawLogo(surface, area);
 }
 
 bool LoginBackdrop::DrawLogo(PremultipliedSurface& surface, const RECT& area) const
@@ -37,7 +38,7 @@ bool LoginBackdrop::DrawLogo(PremultipliedSurface& surface, const RECT& area) co
     }
     SkinImage canvas = NewTransparentImage(part.right - part.left, part.bottom - part.top);
     CopyPixels(*m_picture,
-               Gdiplus::Rect(part.left, part.top - loginBackgroundBand, part.right - part.left, part.bottom - part.top),
+               Gdiplus::Rect(part.left, part.top - m_band, part.right - part.left, part.bottom - part.top),
                *canvas, POINT{0, 0});
     {
         Gdiplus::Graphics graphics(canvas.get()); // done drawing when it goes

@@ -6,12 +6,14 @@
 #include <windows.h>
 
 #include "edition/SkinImages.h"
+#include "framework/DisplayScale.h"
 #include "translucent/Backdrop.h"
 
 class LoginBackdrop : public Backdrop {
 public:
-    // `logoPos` is in window coordinates: the band's rows count.
-    LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos);
+    // The pictures as drawn for `scale`; `logoPos` is the logo's 100 % place in window
+    // coordinates (the band's rows count), and the band's height is 100 % too.
+    LoginBackdrop(SkinImage picture, SkinImage logo, POINT logoPos, DisplayScale scale);
 
     SIZE Size() const override;
     bool Draw(PremultipliedSurface& surface, const RECT& area) const override;
@@ -24,4 +26,5 @@ private:
     SkinImage m_picture;
     SkinImage m_logo;
     POINT m_logoPos;
+    int m_band;
 };

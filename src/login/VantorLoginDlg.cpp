@@ -38,13 +38,10 @@ BEGIN_MESSAGE_MAP(CVantorLoginDlg, CTranslucentDialog)
     ON_MESSAGE(WM_ENDSESSION, OnEndSession)
 END_MESSAGE_MAP()
 
-CVantorLoginDlg::CVantorLoginDlg(std::unique_ptr<Backdrop> background)
-    : CTranslucentDialog(IDD_LOGIN, std::move(background)),
+CVantorLoginDlg::CVantorLoginDlg(BackdropSource background, DisplayScale scale)
+    : CTranslucentDialog(IDD_LOGIN, std::move(background), scale),
       m_appIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME)))
 {
-    for (int id : g_profile.loadingFrameImageIds) {
-        m_loadingFrames.push_back(LoadPngResource(static_cast<WORD>(id)));
-    }
 }
 
 CVantorLoginDlg::~CVantorLoginDlg() = default;
@@ -76,37 +73,56 @@ BOOL CVantorLoginDlg::OnInitDialog()
 
 std::unique_ptr<CStandardDialog> CVantorLoginDlg::CreateCompanionDialog()
 {
-    auto companion = std::make_unique<CVantorStdDlg>(IDD_COMPANION, this);
+    auto companion = std::make_unique<CVantorStdDlg>(IDD_COMPANION, this, Scale());
     m_loginCompanion = companion.get();
     return companion;
 }
 
 void CVantorLoginDlg::CreateChildWidgets()
 {
-    PlaceButtons();
-    PlaceLoadingLabel();
+    LayOut(Scale());
+    for (CTranslucentButton& button : m_loginButtons) {
+        AddRenderChild(&button);
+    }
+    AddRenderChild(&m_loadingLabel);
 }
 
-void CVantorLoginDlg::PlaceButtons()
+void CVantorLoginDlg::OnScaleChanged(DisplayScale scale)
+{
+    LayOut(scale);
+    if (m_loginCompanion != nullptr) {
+        m_loginCompanion->SetScale(scale);
+    }
+}
+
+void CVantorLoginDlg::LayOut(DisplayScale scale)
+{
+    PlaceButtons(scale);
+    PlaceLoadingLabel(scale);
+}
+
+void CVantorLoginDlg::PlaceButtons(DisplayScale scale)
 {
     for (size_t i = 0; i < m_loginButtons.size(); ++i) {
         CTranslucentButton& button = m_loginButtons[i];
-        button.SetStateImages(LoadButtonImages(static_cast<WORD>(g_profile.loginButtonImageIds[i])));
-        AddRenderChild(&button);
+        button.SetStateImages(LoadButtonImages(static_cast<WORD>(g_profile.loginButtonImageIds[i]), scale));
         RECT r{};
         button.GetWindowRect(&r);
-        const POINT at = BackgroundToWindow(g_profile.loginButtonPos[i]);
+        const POINT at = BackgroundToWindow(g_profile.loginButtonPos[i], scale);
         button.MoveWindow(at.x, at.y, r.right - r.left, r.bottom - r.top);
     }
 }
 
-void CVantorLoginDlg::PlaceLoadingLabel()
+void CVantorLoginDlg::PlaceLoadingLabel(DisplayScale scale)
 {
+    m_loadingFrames.clear();
+    for (int id : g_profile.loadingFrameImageIds) {
+        m_loadingFrames.push_back(LoadPngResource(static_cast<WORD>(id), scale));
+    }
     Gdiplus::Bitmap* frame = m_loadingFrames[m_loadingFrameIndex].get();
     m_loadingLabel.SetImage(frame);
-    m_loadingLabel.MoveWindow(g_profile.loadingLabelPos.x, g_profile.loadingLabelPos.y,
-                              static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight()));
-    AddRenderChild(&m_loadingLabel);
+    const POINT at = scale.Px(g_profile.loadingLabelPos);
+    m_loadingLabel.MoveWindow(at.x, at.y, WidthOf(*frame), HeightOf(*frame));
 }
 
 void CVantorLoginDlg::OnLinkButton(UINT id)

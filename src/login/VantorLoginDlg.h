@@ -3,7 +3,8 @@
 // colour-keyed companion, revealed a second after it has loaded (or after the login window came
 // back into view), only over the login window and never after the hand-over;
 // the hand-over to the game window; and, for the whole client, the tray icon, the Ctrl+1 hot
-// key, the answer to a second start and the one exit path.
+// key, the answer to a second start and the one exit path. All of it is drawn and placed at the
+// scale of the window's monitor, the page zoomed to match.
 #pragma once
 
 #include <windows.h>
@@ -33,7 +34,9 @@ public:
     static constexpr UINT_PTR animationTimer = 2; // advances the download label, every period
     static constexpr UINT animationPeriodMs = 200;
 
-    explicit CVantorLoginDlg(std::unique_ptr<Backdrop> background);
+    // `background` composes the login picture for a scale; `scale` is the one the window is
+    // expected to appear at.
+    CVantorLoginDlg(BackdropSource background, DisplayScale scale);
     ~CVantorLoginDlg() override;
 
     // The one way out of the client: releases Ctrl+1 and removes the tray icon before any
@@ -64,6 +67,7 @@ protected:
     void OnCancel() override {}
     std::unique_ptr<CStandardDialog> CreateCompanionDialog() override;
     void CreateChildWidgets() override;
+    void OnScaleChanged(DisplayScale scale) override;
     void OnViewChanged(bool inView) override;
 
     HICON OnQueryDragIcon() { return m_appIcon; }
@@ -84,8 +88,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void PlaceButtons();
-    void PlaceLoadingLabel();
+    // Gives the signs, glyphs and label their pictures and places at `scale`.
+    void LayOut(DisplayScale scale);
+    void PlaceButtons(DisplayScale scale);
+    void PlaceLoadingLabel(DisplayScale scale);
     void ShowNextLoadingFrame();
     void PauseAnimation();
     void ResumeAnimation();

@@ -15,8 +15,17 @@ BOOL CVantorStdDlg::OnInitDialog()
 {
     CStandardDialog::OnInitDialog();
     m_browser.CreateFromPlaceholder(IDC_LOGIN_BROWSER, this);
-    PlaceBrowser();
+    SetScale(m_scale);
     return TRUE;
+}
+
+// The page is laid out in CSS pixels: zoomed by the scale, it fills its scaled place as it fills
+// the 100 % one.
+void CVantorStdDlg::SetScale(DisplayScale scale)
+{
+    m_scale = scale;
+    PlaceBrowser();
+    m_browser.SetZoom(scale.Px(100));
 }
 
 // The companion lies over the login window's client area, so the page's place on the background
@@ -24,9 +33,10 @@ BOOL CVantorStdDlg::OnInitDialog()
 void CVantorStdDlg::PlaceBrowser()
 {
     const RECT& r = g_profile.loginBrowserRect;
-    const POINT at = BackgroundToWindow(POINT{r.left, r.top});
+    const POINT topLeft = BackgroundToWindow(POINT{r.left, r.top}, m_scale);
+    const POINT bottomRight = BackgroundToWindow(POINT{r.right, r.bottom}, m_scale);
     if (CWnd* browser = GetDlgItem(IDC_LOGIN_BROWSER)) {
-        browser->MoveWindow(at.x, at.y, r.right - r.left, r.bottom - r.top);
+        browser->MoveWindow(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
     }
 }
 

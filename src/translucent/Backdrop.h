@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <memory>
+
+#include "framework/DisplayScale.h"
 #include "translucent/PremultipliedSurface.h"
 
 class Backdrop {
@@ -16,3 +20,6 @@ public:
     // `surface`, a surface of Size(), and nothing outside it; false when it could not.
     virtual bool Draw(PremultipliedSurface& surface, const RECT& area) const = 0;
 };
+
+// Composes a dialog's backdrop for a display scale, whenever the dialog's scale changes.
+using BackdropSource = std::function<std::unique_ptr<Backdrop>(DisplayScale)>;

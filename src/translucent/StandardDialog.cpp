@@ -1,5 +1,6 @@
 #include "translucent/StandardDialog.h"
 
+#include "framework/DisplayScale.h"
 #include "framework/LoadedLibrary.h"
 
 namespace {
@@ -10,11 +11,13 @@ IMPLEMENT_DYNAMIC(CStandardDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CStandardDialog, CDialog)
     ON_WM_CTLCOLOR()
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
 BOOL CStandardDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    KeepDialogSizesOnScaleChange(m_hWnd);
     m_keyBrush.CreateSolidBrush(m_colorKey);
     ModifyStyleEx(0, WS_EX_LAYERED);
     LoadedLibrary user32(L"User32.DLL");

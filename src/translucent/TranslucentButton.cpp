@@ -27,9 +27,9 @@ void CTranslucentButton::SetStateImages(StateImages images)
     for (size_t slot = 0; slot < m_ownedImages.size(); ++slot) {
         m_stateImages[slot] = m_ownedImages[slot].get();
     }
-    m_currentImage = m_stateImages[StateNormal];
-    SetWindowPos(nullptr, -1, -1, static_cast<int>(m_currentImage->GetWidth()),
-                 static_cast<int>(m_currentImage->GetHeight()),
+    m_currentImage = PickedImage();
+    Gdiplus::Image& normal = *m_stateImages[StateNormal];
+    SetWindowPos(nullptr, -1, -1, static_cast<int>(normal.GetWidth()), static_cast<int>(normal.GetHeight()),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
 }
 
@@ -38,13 +38,18 @@ void CTranslucentButton::DrawTo(Gdiplus::Graphics& graphics)
     DrawImageAndText(graphics, m_currentImage, m_textFormat, m_textBrush);
 }
 
-void CTranslucentButton::RefreshImage()
+Gdiplus::Image* CTranslucentButton::PickedImage() const
 {
     std::bitset<StateCount> filled;
     for (size_t slot = 0; slot < m_stateImages.size(); ++slot) {
         filled[slot] = m_stateImages[slot] != nullptr;
     }
-    Gdiplus::Image* picked = m_stateImages[PickStateSlot({m_hover, m_pressed, m_disabled, m_checked}, filled)];
+    return m_stateImages[PickStateSlot({m_hover, m_pressed, m_disabled, m_checked}, filled)];
+}
+
+void CTranslucentButton::RefreshImage()
+{
+    Gdiplus::Image* picked = PickedImage();
     const bool changed = picked != m_currentImage;
     m_currentImage = picked;
     if (changed) {

@@ -9,8 +9,9 @@ class CTranslucentButton : public CTranslucentWnd {
 public:
     CTranslucentButton();
 
-    // Takes the pictures (slot 0 must hold one), shows slot 0 and sizes the window to it. It
-    // asks for no composition: the owner places the button afterwards.
+    // Takes the pictures (slot 0 must hold one), shows the one its state picks (slot 0 at rest)
+    // and sizes the window to slot 0. It asks for no composition: the owner places
+    // the button afterwards. New pictures for another scale keep the hover or press showing.
     void SetStateImages(StateImages images);
     void DrawTo(Gdiplus::Graphics& graphics) override;
     void RefreshImage() override;
@@ -20,6 +21,7 @@ protected:
     void OnMouseLeave();
     void OnLButtonDown(UINT flags, POINT point);
     void OnLButtonUp(UINT flags, POINT point);
+    Gdiplus::Image* PickedImage() const;
 
     StateImages m_ownedImages; // what m_stateImages points into
     Gdiplus::Image* m_currentImage = nullptr;

@@ -19,10 +19,12 @@ BEGIN_MESSAGE_MAP(CTranslucentDialog, CDialog)
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_MESSAGE(WM_WINDOWPOSCHANGED, OnWindowPosChanged)
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)
 END_MESSAGE_MAP()
 
-CTranslucentDialog::CTranslucentDialog(UINT templateId, std::unique_ptr<Backdrop> background)
-    : CDialog(templateId, nullptr), m_background(std::move(background)), m_size(m_background->Size())
+CTranslucentDialog::CTranslucentDialog(UINT templateId, BackdropSource background, DisplayScale scale)
+    : CDialog(templateId, nullptr), m_background(background(scale)), m_source(std::move(background)),
+      m_scale(scale), m_size(m_background->Size())
 {
 }
 
@@ -36,6 +38,7 @@ CTranslucentDialog::~CTranslucentDialog()
 void CTranslucentDialog::AddRenderChild(CTranslucentWnd* child)
 {
     child->SetRenderListener(this);
+    child->SetScale(m_scale);
     m_renderList.push_back(child);
 }
 
@@ -74,7 +77,19 @@ void CTranslucentDialog::CreateCompanion()
 BOOL CTranslucentDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    KeepDialogSizesOnScaleChange(m_hWnd);
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    // Made for the system's scale, the window can come up on a monitor of another (the primary
+    // monitor's scale changed since the player signed in): no scale change will ever say so.
+    const DisplayScale onMonitor = ScaleOfWindow(m_hWnd);
+    if (!(onMonitor == m_scale)) {
+        RECT old{};
+        GetWindowRect(&old);
+        TakeScale(onMonitor);
+        // Around the same centre.
+        SetWindowPos(nullptr, (old.left + old.right - m_size.cx) / 2, (old.top + old.bottom - m_size.cy) / 2,
+                     m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     CreateChildWidgets();
     ComposeAndPresent();
     return TRUE;
@@ -195,6 +210,37 @@ RECT CTranslucentDialog::Redraw(RECT area)
     const RECT bounds{0, 0, m_size.cx, m_size.cy};
     ::IntersectRect(&area, &area, &bounds);
     return area;
+}
+
+void CTranslucentDialog::TakeScale(DisplayScale scale)
+{
+    m_scale = scale;
+    m_background = m_source(scale);
+    m_size = m_background->Size();
+    m_composed.reset(); // a surface of the old size
+    m_composedRects.clear();
+    m_changed = RECT{};
+    m_composeAll = true;
+    for (CTranslucentWnd* child : m_renderList) {
+        child->SetScale(scale);
+    }
+}
+
+// The suggested place keeps the window on the monitor it moved to (under the pointer, in a drag);
+// the size is the one the pictures of the new scale give.
+LRESULT CTranslucentDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
+{
+    const RECT suggested = SuggestedRectOfDpiChange(lParam);
+    TakeScale(ScaleOfDpiChange(wParam));
+    const bool suspended = std::exchange(m_renderSuspended, true); // nothing is presented ...
+    OnScaleChanged(m_scale);
+    m_renderSuspended = suspended; // ... before the window has its new place
+    SetWindowPos(nullptr, suggested.left, suggested.top, m_size.cx, m_size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (CanBeSeen()) {
+        PresentChanges();
+    }
+    return 0;
 }
 
 bool CTranslucentDialog::DrawBackdrop(const RECT& area)

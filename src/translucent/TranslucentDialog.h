@@ -7,6 +7,9 @@
 // and later only what lies under a control that is drawn again.
 // Real child windows would never be seen, so the ones that must be seen live in a colour-keyed
 // companion dialog that this dialog makes, owns and keeps laid over its client area.
+// Everything is drawn at the display scale of the window's monitor: when it changes (the window
+// moved to a monitor of another scale), the backdrop is composed anew for it, the subclass gives
+// its controls their pictures and places at it, and the window takes the place the system suggests.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "framework/Dialog.h"
+#include "framework/DisplayScale.h"
 #include "translucent/Backdrop.h"
 #include "translucent/LayeredWindowApi.h"
 #include "translucent/PremultipliedSurface.h"
@@ -28,8 +32,9 @@ class CTranslucentWnd;
 
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
-    // The window is made later by Create with the same template and no parent.
-    CTranslucentDialog(UINT templateId, std::unique_ptr<Backdrop> background);
+    // The window is made later by Create with the same template and no parent, for a monitor at
+    // `scale`; where it comes up on a monitor of another scale, it takes that one.
+    CTranslucentDialog(UINT templateId, BackdropSource background, DisplayScale scale);
     ~CTranslucentDialog() override;
 
     // Makes the window, which a visible template shows with its first frame, and only then the
@@ -49,13 +54,19 @@ public:
     void ComposeAndPresent();
 
     BOOL OnInitDialog() override;
+    // The scale everything is drawn at: that of the window's monitor.
+    DisplayScale Scale() const { return m_scale; }
 
 protected:
     // A companion whose window is not made yet (its template and parent already given), or
     // null for none.
     virtual std::unique_ptr<CStandardDialog> CreateCompanionDialog() = 0;
-    // Gives every image control its pictures, registers it with AddRenderChild and places it.
+    // Gives every image control its pictures, registers it with AddRenderChild and places it, at
+    // Scale().
     virtual void CreateChildWidgets() = 0;
+    // The window is now drawn at `scale`, its backdrop already composed for it: every image
+    // control takes its pictures and place at that scale, and the companion its layout.
+    virtual void OnScaleChanged(DisplayScale scale) = 0;
     // Sees the surface right after `presented` (client coordinates) was presented from it. The
     // screen cannot show alpha exactly (without compositing it blends over black); this can.
     virtual void OnSurfacePresented(const PremultipliedSurface&, const RECT& /*presented*/) {}
@@ -71,10 +82,11 @@ protected:
     void OnSize(UINT type, int cx, int cy);
     void OnLButtonDown(UINT flags, POINT point);
     LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
 
     std::unique_ptr<CStandardDialog> m_companion;
     BLENDFUNCTION m_blend{};
-    std::unique_ptr<Backdrop> m_background;
+    std::unique_ptr<Backdrop> m_background; // composed by m_source for m_scale
     bool m_dragAnywhere = true;
     bool m_centerOnCreate = true;
     bool m_renderSuspended = false;
@@ -101,7 +113,12 @@ private:
     RECT Redraw(RECT area);
     // Presents `area` of the kept surface, or the whole surface at the window's top-left for null.
     void Present(const RECT* area);
+    // Draws at `scale` from now on: the backdrop composed for it, the window's size, and the
+    // drawn controls' text; the next presentation composes everything anew.
+    void TakeScale(DisplayScale scale);
 
+    BackdropSource m_source;
+    DisplayScale m_scale;
     SIZE m_size;                               // the background's, the window's and the surface's
     std::optional<SelectedSurface> m_composed; // made by the first composition
     std::vector<RECT> m_composedRects;         // each child's rectangle at the last composition

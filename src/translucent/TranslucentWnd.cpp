@@ -52,13 +52,22 @@ void CTranslucentWnd::DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Ima
     }
 }
 
+void CTranslucentWnd::SetScale(DisplayScale scale)
+{
+    if (!(scale == m_scale)) {
+        m_scale = scale;
+        m_font.reset(); // made again at the new size when text is next drawn
+    }
+}
+
 const Gdiplus::Font& CTranslucentWnd::TextFont()
 {
     if (!m_font) {
-        m_font = std::make_unique<Gdiplus::Font>(L"Arial", 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+        const Gdiplus::REAL pixels = 16.0f * m_scale.Factor();
+        m_font = std::make_unique<Gdiplus::Font>(L"Arial", pixels, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
         if (m_font->GetLastStatus() != Gdiplus::Ok) {
-            m_font = std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), 12.0f,
-                                                     Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
+            m_font = std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(), pixels,
+                                                     Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
         }
     }
     return *m_font;

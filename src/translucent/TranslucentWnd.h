@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "edition/SkinImages.h"
+#include "framework/DisplayScale.h"
 #include "framework/Wnd.h"
 #include "translucent/RenderListener.h"
 
@@ -25,6 +26,8 @@ public:
     virtual void RefreshImage();
 
     void SetRenderListener(IRenderListener* listener) { m_listener = listener; }
+    // The display scale its dialog draws at, which its text follows.
+    void SetScale(DisplayScale scale);
     // Whether the dialog draws the control: the window's visibility when it was attached. Later
     // showing or hiding of the window does not change it.
     bool IsDrawn() const { return m_visible; }
@@ -34,8 +37,10 @@ protected:
     void OnEnable(BOOL enable);
 
     // Draws `image` over the control's rectangle and, when the window has text, the text over it
-    // in the same rectangle, in 12-point Arial (or the generic sans-serif family where Arial is
-    // missing). Without an image nothing is drawn, not even the text.
+    // in the same rectangle, in Arial (or the generic sans-serif family where Arial is missing) of
+    // 16 pixels at 100 % (12 points at 96 dots per inch) and as many more as the scale asks: in
+    // pixels, since points would follow the system's scale, not the monitor's. Without an image
+    // nothing is drawn, not even the text.
     void DrawImageAndText(Gdiplus::Graphics& graphics, Gdiplus::Image* image, const Gdiplus::StringFormat& format,
                           const Gdiplus::Brush& brush);
 
@@ -52,4 +57,5 @@ private:
     // Made when the first text is drawn: a font costs the start-up dearly, and most controls
     // never show any text.
     std::unique_ptr<Gdiplus::Font> m_font;
+    DisplayScale m_scale;
 };

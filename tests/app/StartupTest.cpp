@@ -103,15 +103,15 @@ public:
         order.push_back("edition");
         CKestrinApp::ApplyEditionOverrides();
     }
-    SkinImage LoadLogoImage() override
+    SkinImage LoadLogoImage(DisplayScale scale) override
     {
         order.push_back("logo " + std::to_string(g_profile.logoImageId));
-        return CKestrinApp::LoadLogoImage();
+        return CKestrinApp::LoadLogoImage(scale);
     }
-    std::unique_ptr<Backdrop> ComposeLoginBackground() override
+    std::unique_ptr<Backdrop> ComposeLoginBackground(DisplayScale scale) override
     {
         order.push_back("compose");
-        std::unique_ptr<Backdrop> backdrop = CKestrinApp::ComposeLoginBackground();
+        std::unique_ptr<Backdrop> backdrop = CKestrinApp::ComposeLoginBackground(scale);
         const POINT centre{300 + 88, 10 + 75};
         PremultipliedSurface surface(backdrop->Size().cx, backdrop->Size().cy);
         backdrop->Draw(surface, RECT{centre.x, centre.y, centre.x + 1, centre.y + 1});

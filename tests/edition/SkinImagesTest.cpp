@@ -169,11 +169,11 @@ PremultipliedSurface DrawnWhole(const Backdrop& backdrop)
 // logo, the picture sits 50 rows down, and the logo covers both where it is opaque.
 void ExpectComposition(CVantorClientApp& app, WORD logoId, POINT logoPos, int width, int height)
 {
-    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
+    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground(DisplayScale{});
     ASSERT_EQ(backdrop->Size().cx, width);
     ASSERT_EQ(backdrop->Size().cy, height + 50);
     const PremultipliedSurface composed = DrawnWhole(*backdrop);
-    SkinImage backgroundImage = app.LoadLoginBackground();
+    SkinImage backgroundImage = app.LoadLoginBackground(DisplayScale{});
     SkinImage logoImage = LoadPngResource(logoId);
     const ArgbPixels background = ReadPixels(*backgroundImage);
     const ArgbPixels logo = ReadPixels(*logoImage);
@@ -218,7 +218,7 @@ TEST_F(SkinImagesTest, APartDrawnAloneIsThatPartOfTheWholeAndNothingElse)
 {
     CKestrinApp app; // its logo (176 x 150 at 300, 10) reaches into the band and over the picture
     app.ApplyEditionOverrides();
-    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground();
+    const std::unique_ptr<Backdrop> backdrop = app.ComposeLoginBackground(DisplayScale{});
     const PremultipliedSurface whole = DrawnWhole(*backdrop);
     const RECT parts[] = {
         {290, 0, 320, 20},    // the logo's top-left corner, in the band

@@ -14,14 +14,6 @@
 namespace logintest {
 namespace {
 
-RECT RectInParent(const CWnd& child, const CWnd& parent)
-{
-    RECT r{};
-    child.GetWindowRect(&r);
-    parent.ScreenToClient(&r);
-    return r;
-}
-
 TEST_F(LoginWindowTest, PlacesItsControlsForTheDefaultProfile)
 {
     const POINT buttons[] = {{40, 96}, {160, 96}, {490, 96}, {610, 96}, {760, 80}, {760, 100}};

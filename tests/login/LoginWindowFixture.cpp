@@ -24,6 +24,10 @@ void TestLoginDlg::OnSurfacePresented(const PremultipliedSurface& surface, const
         }
     }
     presented.push_back({m_loadingFrameIndex, sum, area});
+    const RECT all{0, 0, surface.Width(), surface.Height()};
+    if (::EqualRect(&area, &all)) {
+        whole = testsupport::SnapshotOf(surface);
+    }
 }
 
 void TestLoginDlg::OnViewChanged(bool inView)
@@ -41,7 +45,8 @@ void LoginWindowTest::SetUp()
     app.forumUrl = forumUrl;
     app.paymentUrl = paymentUrl;
     app.supportUrl = supportUrl;
-    login = std::make_unique<TestLoginDlg>(app.ComposeLoginBackground());
+    login = std::make_unique<TestLoginDlg>([this](DisplayScale scale) { return app.ComposeLoginBackground(scale); },
+                                           SystemScale());
     app.loginDialog = login.get();
     app.m_pMainWnd = login.get();
     ASSERT_TRUE(login->Create(IDD_LOGIN, nullptr));
@@ -74,6 +79,14 @@ void LoginWindowTest::Click(const CWnd& window)
     ASSERT_TRUE(testsupport::MovePointerTo(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
     testsupport::PressLeftButton();
     testsupport::ReleaseLeftButton();
+}
+
+RECT RectInParent(const CWnd& child, const CWnd& parent)
+{
+    RECT r{};
+    child.GetWindowRect(&r);
+    parent.ScreenToClient(&r);
+    return r;
 }
 
 bool TrayIconShown(const TrayIcon& icon)

@@ -15,6 +15,7 @@
 #include "support/HotKeyFree.h"
 #include "support/ManualRetryTimer.h"
 #include "support/ScriptedBrowserFactory.h"
+#include "support/SurfaceSnapshot.h"
 
 namespace logintest {
 
@@ -30,6 +31,7 @@ public:
     };
     std::vector<Presented> presented;
     std::vector<ULONGLONG> viewChangedAt; // the tick count at each change into or out of view
+    testsupport::Snapshot whole;          // the surface as last presented whole
 
     const std::vector<CTranslucentWnd*>& RenderList() const { return m_renderList; }
     CStandardDialog& Companion() const { return *m_companion; }
@@ -65,6 +67,8 @@ protected:
     std::unique_ptr<TestLoginDlg> login;
 };
 
+// Where `child` lies in `parent`'s client area.
+RECT RectInParent(const CWnd& child, const CWnd& parent);
 // Whether the shell still shows the login window's tray icon.
 bool TrayIconShown(const TrayIcon& icon);
 using testsupport::HotKeyFree;

@@ -25,7 +25,8 @@ StateImages SolidStateImages(int width, int height, const std::array<Gdiplus::AR
     return images;
 }
 
-PictureBackdrop::PictureBackdrop(SkinImage picture, int& drawn) : m_picture(std::move(picture)), m_drawn(drawn)
+PictureBackdrop::PictureBackdrop(std::shared_ptr<Gdiplus::Bitmap> picture, int& drawn)
+    : m_picture(std::move(picture)), m_drawn(drawn)
 {
 }
 
@@ -62,7 +63,17 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance)
 }
 
 ProbeDialog::ProbeDialog(SkinImage background, bool withCompanion)
-    : CTranslucentDialog(IDD_LOGIN, std::make_unique<PictureBackdrop>(std::move(background), backdropParts)),
+    : ProbeDialog([picture = Picture(std::move(background))](DisplayScale) { return picture; }, SystemScale(),
+                  withCompanion)
+{
+}
+
+ProbeDialog::ProbeDialog(const std::function<Picture(DisplayScale)>& background, DisplayScale scale,
+                         bool withCompanion)
+    : CTranslucentDialog(
+          IDD_LOGIN,
+          [this, background](DisplayScale at) { return std::make_unique<PictureBackdrop>(background(at), backdropParts); },
+          scale),
       m_withCompanion(withCompanion)
 {
 }
@@ -100,6 +111,8 @@ void ProbeDialog::CreateChildWidgets()
     }
 }
 
+void ProbeDialog::OnScaleChanged(DisplayScale scale) { scaleChanges.push_back(scale); }
+
 void ProbeDialog::DoDataExchange(CDataExchange* dx)
 {
     if (beforeAttach) {
@@ -117,14 +130,7 @@ void ProbeDialog::OnSurfacePresented(const PremultipliedSurface& surface, const 
 {
     ++compositions;
     presented.push_back(area);
-    last.width = surface.Width();
-    last.height = surface.Height();
-    last.pixels.resize(static_cast<size_t>(last.width * last.height));
-    for (int y = 0; y < last.height; ++y) {
-        for (int x = 0; x < last.width; ++x) {
-            last.pixels[static_cast<size_t>(y * last.width + x)] = surface.PixelAt(x, y);
-        }
-    }
+    last = testsupport::SnapshotOf(surface);
 }
 
 void ProbeDialog::OnViewChanged(bool inView)
