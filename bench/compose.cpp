@@ -1,96 +1,56 @@
-// Cost of presenting the login-sized translucent window (the composed login background, 867 x 606,
-// under six sign and glyph buttons and the loading label): a full ComposeAndPresent and one step of
-// the loading animation, each beside the bare presentation it cannot beat, measured in the same
-// run on a plain layered window of the same size: UpdateLayeredWindow of a prebuilt surface, and
-// UpdateLayeredWindowIndirect of the same surface with the label's rectangle as the dirty
-// rectangle. Then the process's GDI and window objects before and after many of both.
+// Cost of presenting the login window (the composed login background, 867 x 606 at 100 %, under
+// six sign and glyph buttons and the loading label, all at the system's scale; no companion): a
+// full ComposeAndPresent and one step of the loading animation, each beside the bare presentation
+// it cannot beat, measured in the same run on a plain layered window of the same size:
+// UpdateLayeredWindow of a prebuilt surface, and UpdateLayeredWindowIndirect of the same surface
+// with the label's rectangle as the dirty rectangle. Then the process's GDI and window objects
+// before and after many of both. In a prefix at another scale (bench/run runs one at 200 %) the
+// rows say so.
 #include <windows.h>
 
 #include <psapi.h>
 
-#include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "app/VantorClientApp.h"
-#include "edition/EditionProfile.h"
+#include "framework/DisplayScale.h"
 #include "framework/GdiObject.h"
 #include "framework/GdiplusSession.h"
 #include "framework/LoadedLibrary.h"
+#include "login/VantorLoginDlg.h"
 #include "resource.h"
 #include "support/BenchFigures.h"
+#include "support/ClientWindows.h"
 #include "translucent/SelectedSurface.h"
 #include "translucent/StandardDialog.h"
-#include "translucent/TranslucentButton.h"
-#include "translucent/TranslucentDialog.h"
-#include "translucent/TranslucentStatic.h"
 
 namespace {
 
 using bench::Median;
 using bench::TimeEach;
 
-constexpr int rounds = 10000;
 constexpr int blocks = 10; // the kinds of work alternate in blocks, so that a busy spell hits all alike
-constexpr int logoBand = 50;
 
-class LoginSizedDialog : public CTranslucentDialog {
+// The login window itself, without its companion: only its surface is measured.
+class LoginSizedDialog : public CVantorLoginDlg {
 public:
-    explicit LoginSizedDialog(std::unique_ptr<Backdrop> background)
-        : CTranslucentDialog(IDD_LOGIN, std::move(background))
-    {
-        for (int id : g_profile.loadingFrameImageIds) {
-            m_frames.push_back(LoadPngResource(static_cast<WORD>(id)));
-        }
-    }
+    using CVantorLoginDlg::CVantorLoginDlg;
     ~LoginSizedDialog() override { DestroyWindow(); }
 
     // What a tick of the login window's animation timer does.
-    void AnimationStep()
-    {
-        m_frameIndex = (m_frameIndex + 1) % m_frames.size();
-        m_label.SetImage(m_frames[m_frameIndex].get());
-        m_label.RefreshImage();
-    }
+    void AnimationStep() { SendMessage(WM_TIMER, animationTimer); }
     RECT LabelRect() const
     {
         RECT rect{};
-        m_label.GetWindowRect(&rect);
+        m_loadingLabel.GetWindowRect(&rect);
         ScreenToClient(&rect);
         return rect;
     }
 
 protected:
     std::unique_ptr<CStandardDialog> CreateCompanionDialog() override { return nullptr; }
-    void DoDataExchange(CDataExchange* dx) override
-    {
-        for (size_t i = 0; i < m_buttons.size(); ++i) {
-            DDX_Control(dx, g_profile.loginButtonCtrlIds[i], m_buttons[i]);
-        }
-        DDX_Control(dx, IDC_LOADING_LABEL, m_label);
-    }
-    void CreateChildWidgets() override
-    {
-        for (size_t i = 0; i < m_buttons.size(); ++i) {
-            m_buttons[i].SetStateImages(LoadButtonImages(static_cast<WORD>(g_profile.loginButtonImageIds[i])));
-            AddRenderChild(&m_buttons[i]);
-            RECT rect{};
-            m_buttons[i].GetWindowRect(&rect);
-            const POINT at = g_profile.loginButtonPos[i];
-            m_buttons[i].MoveWindow(at.x, at.y + logoBand, rect.right - rect.left, rect.bottom - rect.top);
-        }
-        Gdiplus::Bitmap* frame = m_frames[m_frameIndex].get();
-        m_label.SetImage(frame);
-        m_label.MoveWindow(g_profile.loadingLabelPos.x, g_profile.loadingLabelPos.y,
-                           static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight()));
-        AddRenderChild(&m_label);
-    }
-
-private:
-    std::array<CTranslucentButton, 6> m_buttons;
-    CTranslucentStatic m_label;
-    std::vector<SkinImage> m_frames;
-    size_t m_frameIndex = 0;
 };
 
 // A plain layered window of a given size with a prebuilt surface, laid out as the dialog's, holding
@@ -193,7 +153,10 @@ int wmain()
 {
     GdiplusSession gdiplus;
     CVantorClientApp app;
-    LoginSizedDialog dialog(app.ComposeLoginBackground());
+    const DisplayScale scale = SystemScale();
+    // A larger surface costs more a round: fewer of them at 200 %, as many of each kind alike.
+    const int rounds = scale.IsBase() ? 10000 : 2000;
+    LoginSizedDialog dialog([&app](DisplayScale at) { return app.ComposeLoginBackground(at); }, scale);
     if (!gdiplus.Started() || !dialog.Create(IDD_LOGIN)) {
         std::printf("could not create the login-sized window\n");
         return 1;
@@ -209,7 +172,7 @@ int wmain()
                 rounds);
     std::printf("(GetGuiResources reads 0 where the system does not report it, as under wine)\n");
 
-    BareLayeredWindow bare(*app.ComposeLoginBackground(), POINT{rect.right + 20, 0});
+    BareLayeredWindow bare(*app.ComposeLoginBackground(scale), POINT{rect.right + 20, 0});
 
     // Warm-up: first use of fonts, codecs and both windows.
     dialog.ComposeAndPresent();
@@ -229,13 +192,14 @@ int wmain()
     std::printf("medians: ComposeAndPresent %.3f ms, animation step %.3f ms, bare UpdateLayeredWindow %.3f ms, "
                 "bare dirty-rectangle UpdateLayeredWindowIndirect %.3f ms\n",
                 Median(compose), Median(step), Median(bareFull), Median(bareDirty));
-    bench::PrintRow("full ComposeAndPresent (median)", Median(compose), "bare full UpdateLayeredWindow",
-                    Median(bareFull), "ms", "x1.5");
-    bench::PrintRow("one animation step (median)", Median(step), "bare dirty-rectangle presentation of the label",
-                    Median(bareDirty), "ms", "x1.3");
-    bench::PrintRow("GDI objects after 10,000 steps and 10,000 compositions", after.gdi, "before", before.gdi, "",
-                    "=");
-    bench::PrintRow("windows after 10,000 steps and 10,000 compositions", after.windows, "before", before.windows,
-                    "", "=");
+    const std::string at = bench::ScaleNamed();
+    const std::string count = scale.IsBase() ? "10,000" : "2,000";
+    const std::string many = " after " + count + " steps and " + count + " compositions" + at;
+    bench::PrintRow(("full ComposeAndPresent" + at + " (median)").c_str(), Median(compose),
+                    "bare full UpdateLayeredWindow", Median(bareFull), "ms", "x1.5");
+    bench::PrintRow(("one animation step" + at + " (median)").c_str(), Median(step),
+                    "bare dirty-rectangle presentation of the label", Median(bareDirty), "ms", "x1.3");
+    bench::PrintRow(("GDI objects" + many).c_str(), after.gdi, "before", before.gdi, "", "=");
+    bench::PrintRow(("windows" + many).c_str(), after.windows, "before", before.windows, "", "=");
     return 0;
 }

@@ -122,7 +122,7 @@ int wmain(int argc, wchar_t** argv)
     PrintRow("CPU over 10 s, pointer resting on the game window caption's hide glyph",
              RestingAndAway(ExecutablePath(), L"--handover", &bench::FindGameWindow, &HideGlyph));
     std::printf("login sign:\n");
-    const auto login = [](DWORD id) { return bench::FindVisibleWindow(id, bench::loginWidth, bench::loginHeight); };
+    const auto login = [](DWORD id) { return bench::FindVisibleWindow(id, bench::LoginWindowSize()); };
     PrintRow("CPU over 10 s, pointer resting on a login sign, login window animating",
              RestingAndAway(client, L"", login, &FirstSign));
     return 0;

@@ -15,6 +15,9 @@
 //   window) over 10 s after the game window appeared, beside the idle minimal program. wine
 //   reports no CPU times of other processes, so they are read from the Unix process behind each
 //   one (/proc through wine's Z: drive).
+// - At another display scale (a prefix at 200 %, see bench/run) only start-up and memory are
+//   measured, beside a minimal window of the same pixel size; the memory's floor adds the bytes
+//   of the login window's pictures at that scale.
 // Every child is ended through its own exit path (the tray menu's exit command, or WM_CLOSE).
 #include <windows.h>
 
@@ -29,7 +32,9 @@
 
 #include "app/KestrinApp.h"
 #include "edition/EditionProfile.h"
+#include "framework/DisplayScale.h"
 #include "framework/GdiObject.h"
+#include "framework/GdiplusSession.h"
 #include "login/VantorLoginDlg.h"
 #include "shell/ClientPaths.h"
 #include "resource.h"
@@ -44,8 +49,7 @@ using bench::Child;
 using bench::ExitClient;
 using bench::FindGameWindow;
 using bench::FindVisibleWindow;
-using bench::loginHeight;
-using bench::loginWidth;
+using bench::LoginWindowSize;
 using bench::Median;
 using bench::NowMs;
 
@@ -74,7 +78,7 @@ double TimeToFirstFrame(const Child& child, HWND& window)
 {
     const double end = child.Started() + 60000;
     while (NowMs() < end) {
-        window = FindVisibleWindow(child.Id(), loginWidth, loginHeight);
+        window = FindVisibleWindow(child.Id(), LoginWindowSize());
         if (window != nullptr && ShowsPixels(window)) {
             return NowMs() - child.Started();
         }
@@ -107,15 +111,15 @@ public:
         ::RegisterClassW(&wc);
         RECT work{};
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        m_origin = POINT{work.left + (work.right - work.left - loginWidth) / 2,
-                         work.top + (work.bottom - work.top - loginHeight) / 2};
+        m_origin = POINT{work.left + (work.right - work.left - m_size.cx) / 2,
+                         work.top + (work.bottom - work.top - m_size.cy) / 2};
         m_hWnd = ::CreateWindowExW(WS_EX_LAYERED, wc.lpszClassName, L"minimal", WS_POPUP, m_origin.x, m_origin.y,
-                                   loginWidth, loginHeight, nullptr, nullptr, wc.hInstance, this);
+                                   m_size.cx, m_size.cy, nullptr, nullptr, wc.hInstance, this);
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), loginWidth, loginHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_size.cx, m_size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         void* bits = nullptr;
         m_surface.Reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        std::fill_n(static_cast<DWORD*>(bits), loginWidth * loginHeight, 0xFF606060u);
+        std::fill_n(static_cast<DWORD*>(bits), m_size.cx * m_size.cy, 0xFF606060u);
         Present(nullptr);
         ::ShowWindow(m_hWnd, SW_SHOW);
         if (m_animate) {
@@ -136,7 +140,7 @@ private:
                                 reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
         } else if (message == WM_TIMER) {
             const POINT at = g_profile.loadingLabelPos;
-            const RECT label{at.x, at.y, at.x + 193, at.y + 25};
+            const RECT label = SystemScale().Px(RECT{at.x, at.y, at.x + 193, at.y + 25});
             reinterpret_cast<MinimalWindow*>(::GetWindowLongPtrW(hWnd, GWLP_USERDATA))->Present(&label);
         } else if (message == WM_DESTROY) {
             ::PostQuitMessage(0);
@@ -149,7 +153,7 @@ private:
         MemoryDC memory(nullptr);
         SelectedObject selected(memory.Get(), m_surface.Get());
         POINT source{0, 0};
-        SIZE size{loginWidth, loginHeight};
+        SIZE size = m_size;
         BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
         UPDATELAYEREDWINDOWINFO info{sizeof(info), nullptr, dirty ? nullptr : &m_origin, &size, memory.Get(),
                                      &source, 0, &blend, ULW_ALPHA, dirty};
@@ -157,6 +161,7 @@ private:
     }
 
     bool m_animate;
+    SIZE m_size = LoginWindowSize();
     HWND m_hWnd = nullptr;
     POINT m_origin{};
     GdiObject<HBITMAP> m_surface;
@@ -202,9 +207,9 @@ public:
         Timeline::Current().Mark("application framework ready");
         CKestrinApp::ApplyEditionOverrides();
     }
-    std::unique_ptr<Backdrop> ComposeLoginBackground() override
+    std::unique_ptr<Backdrop> ComposeLoginBackground(DisplayScale scale) override
     {
-        std::unique_ptr<Backdrop> background = CKestrinApp::ComposeLoginBackground();
+        std::unique_ptr<Backdrop> background = CKestrinApp::ComposeLoginBackground(scale);
         Timeline::Current().Mark("login background's pictures found (read in place)");
         return background;
     }
@@ -333,6 +338,33 @@ void PrintBreakdown(const std::wstring& marksFile)
     }
 }
 
+// The bytes of every picture the login window shows, as the client loads them at the system's
+// scale: the background, the logo, the signs and glyphs with their states, the label's frames.
+double PicturesMiB()
+{
+    GdiplusSession gdiplus;
+    CKestrinApp app; // the edition the built client is
+    app.ApplyEditionOverrides();
+    const DisplayScale scale = SystemScale();
+    std::vector<SkinImage> pictures;
+    pictures.push_back(app.LoadLoginBackground(scale));
+    pictures.push_back(app.LoadLogoImage(scale));
+    for (int id : g_profile.loginButtonImageIds) {
+        for (SkinImage& frame : LoadStateFrames(static_cast<WORD>(id), scale)) {
+            pictures.push_back(std::move(frame));
+        }
+    }
+    for (int id : g_profile.loadingFrameImageIds) {
+        pictures.push_back(LoadPngResource(static_cast<WORD>(id), scale));
+    }
+    double bytes = 0;
+    for (const SkinImage& picture : pictures) {
+        bytes += 4.0 * WidthOf(*picture) * HeightOf(*picture);
+    }
+    std::printf("pictures of the login window at this scale: %zu, %.2f MiB\n", pictures.size(), bytes / 1048576);
+    return bytes / 1048576;
+}
+
 void MeasureStartUp(const std::wstring& client)
 {
     std::vector<double> clientMs, minimalMs, clientPrivate, minimalPrivate;
@@ -359,10 +391,18 @@ void MeasureStartUp(const std::wstring& client)
         }
         std::printf("run %d: client %.0f ms, minimal %.0f ms\n", run + 1, clientMs.back(), minimalMs.back());
     }
-    const std::string name = "start-up to first presented frame (median of " + std::to_string(runs) + ")";
-    bench::PrintRow(name.c_str(), Median(clientMs), "minimal layered window", Median(minimalMs), "ms", "x1.25");
-    bench::PrintRow("private bytes 2 s after start-up", Median(clientPrivate), "minimal layered window",
-                    Median(minimalPrivate), "MiB", "x1.15");
+    const std::string scale = bench::ScaleNamed();
+    const bool base = scale.empty();
+    const std::string name = "start-up to first presented frame" + scale + " (median of " + std::to_string(runs) + ")";
+    bench::PrintRow(name.c_str(), Median(clientMs), "minimal layered window", Median(minimalMs), "ms",
+                    base ? "x1.25" : "x1.5");
+    // At another scale the pictures may be drawn anew, in the client's own memory: the floor
+    // counts them.
+    const double pictures = base ? 0 : PicturesMiB();
+    const std::string memory = "private bytes 2 s after start-up" + scale;
+    const std::string floor = base ? "minimal layered window" : "minimal layered window + the pictures in use";
+    bench::PrintRow(memory.c_str(), Median(clientPrivate), floor.c_str(), Median(minimalPrivate) + pictures, "MiB",
+                    base ? "x1.15" : "-");
 }
 
 // CPU over the idle time of a child started with `argument`, once `find` sees its window; `end`
@@ -389,7 +429,7 @@ double ChildIdleCpu(const std::wstring& program, const std::wstring& argument, F
 
 void MeasureIdle(const std::wstring& client)
 {
-    const auto layered = [](DWORD id) { return FindVisibleWindow(id, loginWidth, loginHeight); };
+    const auto layered = [](DWORD id) { return FindVisibleWindow(id, LoginWindowSize()); };
     const auto close = [](HWND window) { ::PostMessageW(window, WM_CLOSE, 0, 0); };
     // CPU time comes in 10 ms ticks and the machine may be shared: a median of alternating runs.
     std::vector<double> login, animated;
@@ -429,8 +469,14 @@ int wmain(int argc, wchar_t** argv)
     std::printf("client: %ls\n", argc > 1 ? client.c_str() : L"VantorClient.exe of this build tree");
     wchar_t temp[MAX_PATH] = {};
     ::GetTempPathW(MAX_PATH, temp);
-    PrintBreakdown(std::wstring(temp) + L"startup-marks.txt");
+    // At another scale than 100 % only start-up and memory have targets.
+    const bool base = SystemScale().IsBase();
+    if (base) {
+        PrintBreakdown(std::wstring(temp) + L"startup-marks.txt");
+    }
     MeasureStartUp(client);
-    MeasureIdle(client);
+    if (base) {
+        MeasureIdle(client);
+    }
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "app/KestrinApp.h"
 #include "browser/PrivateMessages.h"
 #include "edition/EditionProfile.h"
+#include "framework/DisplayScale.h"
+#include "login/LoginLayout.h"
 #include "login/VantorLoginDlg.h"
 #include "resource.h"
 
@@ -47,9 +49,21 @@ BOOL CALLBACK MatchGameWindow(HWND hWnd, LPARAM lParam)
 }
 } // namespace
 
-HWND FindVisibleWindow(DWORD processId, int width, int height)
+SIZE LoginWindowSize()
 {
-    WindowSearch search{processId, width, height, nullptr};
+    const DisplayScale scale = SystemScale();
+    return SIZE{scale.Px(867), scale.Px(556) + scale.Px(loginBackgroundBand)};
+}
+
+std::string ScaleNamed()
+{
+    const DisplayScale scale = SystemScale();
+    return scale.IsBase() ? "" : " at " + std::to_string(scale.Px(100)) + " %";
+}
+
+HWND FindVisibleWindow(DWORD processId, SIZE size)
+{
+    WindowSearch search{processId, size.cx, size.cy, nullptr};
     ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
