@@ -115,12 +115,13 @@ void CVantorLoginDlg::PlaceButtons(DisplayScale scale)
 
 void CVantorLoginDlg::PlaceLoadingLabel(DisplayScale scale)
 {
-    m_loadingFrames.clear();
+    std::vector<SkinImage> frames;
     for (int id : g_profile.loadingFrameImageIds) {
-        m_loadingFrames.push_back(LoadPngResource(static_cast<WORD>(id), scale));
+        frames.push_back(LoadPngResource(static_cast<WORD>(id), scale));
     }
-    Gdiplus::Bitmap* frame = m_loadingFrames[m_loadingFrameIndex].get();
-    m_loadingLabel.SetImage(frame);
+    Gdiplus::Bitmap* frame = frames[m_loadingFrameIndex].get();
+    m_loadingLabel.SetImage(frame); // before the frames it shows now go
+    m_loadingFrames = std::move(frames);
     const POINT at = scale.Px(g_profile.loadingLabelPos);
     m_loadingLabel.MoveWindow(at.x, at.y, WidthOf(*frame), HeightOf(*frame));
 }

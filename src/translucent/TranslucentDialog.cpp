@@ -230,8 +230,14 @@ void CTranslucentDialog::TakeScale(DisplayScale scale)
 // the size is the one the pictures of the new scale give.
 LRESULT CTranslucentDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 {
+    // Windows scales displays from 100 % to 500 %: anything else (a message that did not come
+    // from the system) would leave an empty or a giant window.
+    const DisplayScale scale = ScaleOfDpiChange(wParam);
+    if (scale.dpi < kBaseDpi || scale.dpi > 5 * kBaseDpi) {
+        return 0;
+    }
     const RECT suggested = SuggestedRectOfDpiChange(lParam);
-    TakeScale(ScaleOfDpiChange(wParam));
+    TakeScale(scale);
     const bool suspended = std::exchange(m_renderSuspended, true); // nothing is presented ...
     OnScaleChanged(m_scale);
     m_renderSuspended = suspended; // ... before the window has its new place

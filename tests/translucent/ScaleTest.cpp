@@ -59,6 +59,18 @@ TEST(Scale, AScaleChangeTakesTheSuggestedPlaceAndComposesAnewAtTheSystemScale)
     }
 }
 
+TEST(Scale, AChangeToAScaleNoSystemReportsChangesNothing)
+{
+    ProbeDialog dialog(&GrayAt, SystemScale());
+    ASSERT_TRUE(dialog.Create());
+    const RECT before = WindowRectOf(dialog.m_hWnd);
+    for (const UINT dpi : {0u, 48u, 960u}) {
+        testsupport::SendDpiChange(dialog.m_hWnd, DisplayScale{dpi}, RECT{0, 0, 1, 1});
+        EXPECT_EQ(WindowRectOf(dialog.m_hWnd), before) << dpi << " dots per inch";
+    }
+    EXPECT_TRUE(dialog.scaleChanges.empty());
+}
+
 // Points would follow the system's scale whatever the monitor's.
 TEST(Scale, ControlTextFollowsTheDialogsScaleAtTheSystemScale)
 {
