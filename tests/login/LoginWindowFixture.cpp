@@ -24,10 +24,6 @@ void TestLoginDlg::OnSurfacePresented(const PremultipliedSurface& surface, const
         }
     }
     presented.push_back({m_loadingFrameIndex, sum, area});
-    const RECT all{0, 0, surface.Width(), surface.Height()};
-    if (::EqualRect(&area, &all)) {
-        whole = testsupport::SnapshotOf(surface);
-    }
 }
 
 void TestLoginDlg::OnViewChanged(bool inView)

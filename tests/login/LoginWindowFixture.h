@@ -15,7 +15,6 @@
 #include "support/HotKeyFree.h"
 #include "support/ManualRetryTimer.h"
 #include "support/ScriptedBrowserFactory.h"
-#include "support/SurfaceSnapshot.h"
 
 namespace logintest {
 
@@ -31,7 +30,6 @@ public:
     };
     std::vector<Presented> presented;
     std::vector<ULONGLONG> viewChangedAt; // the tick count at each change into or out of view
-    testsupport::Snapshot whole;          // the surface as last presented whole
 
     const std::vector<CTranslucentWnd*>& RenderList() const { return m_renderList; }
     CStandardDialog& Companion() const { return *m_companion; }

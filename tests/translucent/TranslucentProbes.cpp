@@ -111,8 +111,6 @@ void ProbeDialog::CreateChildWidgets()
     }
 }
 
-void ProbeDialog::OnScaleChanged(DisplayScale scale) { scaleChanges.push_back(scale); }
-
 void ProbeDialog::DoDataExchange(CDataExchange* dx)
 {
     if (beforeAttach) {
@@ -130,7 +128,14 @@ void ProbeDialog::OnSurfacePresented(const PremultipliedSurface& surface, const 
 {
     ++compositions;
     presented.push_back(area);
-    last = testsupport::SnapshotOf(surface);
+    last.width = surface.Width();
+    last.height = surface.Height();
+    last.pixels.resize(static_cast<size_t>(last.width * last.height));
+    for (int y = 0; y < last.height; ++y) {
+        for (int x = 0; x < last.width; ++x) {
+            last.pixels[static_cast<size_t>(y * last.width + x)] = surface.PixelAt(x, y);
+        }
+    }
 }
 
 void ProbeDialog::OnViewChanged(bool inView)

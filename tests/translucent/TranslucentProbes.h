@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "support/SurfaceSnapshot.h"
 #include "translucent/StandardDialog.h"
 #include "translucent/TranslucentButton.h"
 #include "translucent/TranslucentDialog.h"
@@ -42,7 +41,13 @@ std::uint32_t Premultiplied(Gdiplus::ARGB colour);
 // Channels differ by at most `tolerance`.
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance = 1);
 
-using testsupport::Snapshot;
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; // top-down rows
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+    std::uint32_t At(POINT p) const { return At(p.x, p.y); }
+};
 
 class ProbeButton : public CTranslucentButton {
 public:
@@ -65,8 +70,8 @@ public:
     // `background` is shown as it is at every scale, and every part drawn from it is counted in
     // backdropParts. The dialog is made for the system's scale.
     explicit ProbeDialog(SkinImage background, bool withCompanion = false);
-    // The backdrop `background` gives for each scale, first for `scale`.
     using Picture = std::shared_ptr<Gdiplus::Bitmap>;
+    // The backdrop `background` gives for each scale, first for `scale`.
     ProbeDialog(const std::function<Picture(DisplayScale)>& background, DisplayScale scale,
                 bool withCompanion = false);
     ~ProbeDialog() override;
@@ -82,7 +87,6 @@ public:
     std::function<void(HWND)> beforeAttach;  // runs on the dialog window before data exchange
     std::function<void(ProbeDialog&)> setUp; // runs as CreateChildWidgets
     std::function<void(bool)> viewChanged;   // runs as OnViewChanged
-    std::vector<DisplayScale> scaleChanges;  // each OnScaleChanged's scale
     int requests = 0;
     int backdropParts = 0;
     int compositions = 0;        // presentations, whole or in part
@@ -97,7 +101,7 @@ public:
 protected:
     std::unique_ptr<CStandardDialog> CreateCompanionDialog() override;
     void CreateChildWidgets() override;
-    void OnScaleChanged(DisplayScale scale) override;
+    void OnScaleChanged(DisplayScale) override {}
     void DoDataExchange(CDataExchange* dx) override;
     void OnSurfacePresented(const PremultipliedSurface& surface, const RECT& area) override;
     void OnViewChanged(bool inView) override;
