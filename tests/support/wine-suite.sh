@@ -9,9 +9,11 @@ run_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantor-$suite.XXXXXX")
 export WINEPREFIX=$run_dir/prefix HOME=$run_dir/home
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-env"
 
+# The traps below replace the X server's own: this stops that server too.
 stop_wine_suite() {
   wineserver -k >/dev/null 2>&1
   rm -rf "$run_dir"
+  if declare -F stop_private_x >/dev/null; then stop_private_x; fi
 }
 trap stop_wine_suite EXIT
 mkdir -p "$HOME"
