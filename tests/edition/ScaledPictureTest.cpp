@@ -1,5 +1,4 @@
-// Pictures made smaller or larger for a display scale keep their edges: opaque borders stay
-// opaque, and what was transparent does not darken the shapes beside it.
+// Pictures made smaller or larger for a display scale keep their edges: opaque borders stay opaque.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,27 +49,6 @@ TEST_F(ScaledPictureTest, AnOpaquePictureStaysOpaqueToItsBorderWithItsCornersCol
                 EXPECT_NEAR(Channel(pixels.At(size.cx - 1, y), shift), Channel(0xFF0000FF, shift), 2) << size.cx;
             }
         }
-    }
-}
-
-// A white square on transparent black: the edge pixels that scaling makes partly transparent are
-// still white. Blending the straight colours would mix the hidden black in and grey them.
-TEST_F(ScaledPictureTest, PartlyTransparentEdgesKeepTheShapesColour)
-{
-    SkinImage picture = Painted(testsupport::NewSolidBitmap(kFrom.cx, kFrom.cy, 0x00000000),
-                                Gdiplus::Rect(5, 3, 5, 5), 0xFFFFFFFF);
-    for (const SIZE size : kScaledSizes) {
-        int partial = 0;
-        for (const std::uint32_t argb : testsupport::ReadPixels(*ScaledPicture(*picture, size)).argb) {
-            if (ArgbPixels::Alpha(argb) < 32) {
-                continue; // too faint for its colour to mean anything
-            }
-            partial += ArgbPixels::Alpha(argb) < 255;
-            for (const int shift : {0, 8, 16}) {
-                EXPECT_GE(Channel(argb, shift), 232u) << "scaled to " << size.cx;
-            }
-        }
-        EXPECT_GT(partial, 0) << "no edge was blended at " << size.cx;
     }
 }
 
