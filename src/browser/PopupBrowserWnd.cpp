@@ -222,6 +222,9 @@ void CPopupBrowserWnd::SetScale(DisplayScale scale)
 // Moved to a monitor of another scale: the rectangle the system suggests, as it gives it.
 LRESULT CPopupBrowserWnd::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 {
+    if (!IsDisplayScale(ScaleOfDpiChange(wParam))) {
+        return 0;
+    }
     SetScale(ScaleOfDpiChange(wParam));
     const RECT& suggested = SuggestedRectOfDpiChange(lParam);
     SetWindowPos(nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

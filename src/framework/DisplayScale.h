@@ -28,6 +28,9 @@ struct DisplayScale {
 DisplayScale ScaleOfWindow(HWND window);
 // The scale the system started the session with (the primary monitor's at sign-in).
 DisplayScale SystemScale();
+// Windows' display scales run from 100 % to 500 %: a scale-change message that says otherwise did
+// not come from the system, and would leave an empty or a giant window; it changes nothing.
+inline bool IsDisplayScale(DisplayScale scale) { return scale.dpi >= kBaseDpi && scale.dpi <= 5 * kBaseDpi; }
 // What a WM_DPICHANGED message brings: the new scale, and the window rectangle the system suggests
 // for it (which keeps the window on the monitor it moved to).
 inline DisplayScale ScaleOfDpiChange(WPARAM wParam) { return DisplayScale{LOWORD(wParam)}; }

@@ -19,10 +19,6 @@ IMPLEMENT_DYNAMIC(CGameDlg, CDialogEx)
 namespace {
 // WM_GETDPISCALEDSIZE (Windows 10 1703), which this build's headers name only for that system.
 constexpr UINT getDpiScaledSize = 0x02E4;
-
-// Windows' display scales run from 100 % to 500 %; a message that says otherwise did not come
-// from the system and changes nothing.
-bool IsDisplayScale(DisplayScale scale) { return scale.dpi >= kBaseDpi && scale.dpi <= 5 * kBaseDpi; }
 } // namespace
 
 BEGIN_MESSAGE_MAP(CGameDlg, CDialogEx)

@@ -230,10 +230,8 @@ void CTranslucentDialog::TakeScale(DisplayScale scale)
 // the size is the one the pictures of the new scale give.
 LRESULT CTranslucentDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
 {
-    // Windows scales displays from 100 % to 500 %: anything else (a message that did not come
-    // from the system) would leave an empty or a giant window.
     const DisplayScale scale = ScaleOfDpiChange(wParam);
-    if (scale.dpi < kBaseDpi || scale.dpi > 5 * kBaseDpi) {
+    if (!IsDisplayScale(scale)) {
         return 0;
     }
     const RECT suggested = SuggestedRectOfDpiChange(lParam);
