@@ -1,10 +1,31 @@
 #include "translucent/TranslucentDialog.h"
 
+#include <algorithm>
+
 #include "translucent/CentredOrigin.h"
+#include "translucent/FittingScale.h"
 #include "translucent/StandardDialog.h"
 #include "translucent/TranslucentWnd.h"
 
 namespace {
+// The work area of `monitor`, or the primary monitor's where the system gives none.
+RECT WorkAreaOf(HMONITOR monitor)
+{
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetMonitorInfoW(monitor, &info)) {
+        ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    }
+    return info.rcWork;
+}
+
+// A window edge at `start`, `length` long, moved as little as it takes to lie within `low` to
+// `high`; a window longer than that starts at `low`.
+LONG KeptInside(LONG start, LONG low, LONG high, LONG length)
+{
+    return std::max(low, std::min(start, high - length));
+}
+
 bool Overlap(const RECT& a, const RECT& b)
 {
     RECT common{};
@@ -81,7 +102,8 @@ BOOL CTranslucentDialog::OnInitDialog()
     m_blend = BLENDFUNCTION{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     // Made for the system's scale, the window can come up on a monitor of another (the primary
     // monitor's scale changed since the player signed in): no scale change will ever say so.
-    const DisplayScale onMonitor = ScaleOfWindow(m_hWnd);
+    const DisplayScale onMonitor =
+        ScaleToDrawAt(ScaleOfWindow(m_hWnd), WorkAreaOf(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST)));
     if (!(onMonitor == m_scale)) {
         RECT old{};
         GetWindowRect(&old);
@@ -226,6 +248,12 @@ void CTranslucentDialog::TakeScale(DisplayScale scale)
     }
 }
 
+DisplayScale CTranslucentDialog::ScaleToDrawAt(DisplayScale monitor, const RECT& work) const
+{
+    const SIZE at100{::MulDiv(m_size.cx, kBaseDpi, m_scale.dpi), ::MulDiv(m_size.cy, kBaseDpi, m_scale.dpi)};
+    return FittingScale(monitor, at100, SIZE{work.right - work.left, work.bottom - work.top});
+}
+
 // The suggested place keeps the window on the monitor it moved to (under the pointer, in a drag);
 // the size is the one the pictures of the new scale give.
 LRESULT CTranslucentDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
@@ -235,12 +263,16 @@ LRESULT CTranslucentDialog::OnDpiChanged(WPARAM wParam, LPARAM lParam)
         return 0;
     }
     const RECT suggested = SuggestedRectOfDpiChange(lParam);
-    TakeScale(scale);
+    const RECT work = WorkAreaOf(::MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+    TakeScale(ScaleToDrawAt(scale, work));
     const bool suspended = std::exchange(m_renderSuspended, true); // nothing is presented ...
     OnScaleChanged(m_scale);
     m_renderSuspended = suspended; // ... before the window has its new place
-    SetWindowPos(nullptr, suggested.left, suggested.top, m_size.cx, m_size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    // The system suggests a place for the size it expects; the window may be smaller, fitted to the
+    // work area, and then moves only as far as it takes to lie within it.
+    const POINT at{KeptInside(suggested.left, work.left, work.right, m_size.cx),
+                   KeptInside(suggested.top, work.top, work.bottom, m_size.cy)};
+    SetWindowPos(nullptr, at.x, at.y, m_size.cx, m_size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     if (CanBeSeen()) {
         PresentChanges();
     }

@@ -7,9 +7,11 @@
 // and later only what lies under a control that is drawn again.
 // Real child windows would never be seen, so the ones that must be seen live in a colour-keyed
 // companion dialog that this dialog makes, owns and keeps laid over its client area.
-// Everything is drawn at the display scale of the window's monitor: when it changes (the window
-// moved to a monitor of another scale), the backdrop is composed anew for it, the subclass gives
-// its controls their pictures and places at it, and the window takes the place the system suggests.
+// Everything is drawn at the display scale of the window's monitor, or at the largest scale below
+// it at which the window fits the monitor's work area: its size comes from its pictures, and
+// larger it would run off the screen. When the scale changes (the window moved to a monitor of
+// another scale), the backdrop is composed anew for it, the subclass gives its controls their
+// pictures and places at it, and the window takes the place the system suggests.
 #pragma once
 
 #include <windows.h>
@@ -33,7 +35,8 @@ class CTranslucentWnd;
 class CTranslucentDialog : public CDialog, public IRenderListener {
 public:
     // The window is made later by Create with the same template and no parent, for a monitor at
-    // `scale`; where it comes up on a monitor of another scale, it takes that one.
+    // `scale`; where it comes up on a monitor of another scale, or would not fit there, it takes
+    // the scale to draw at there.
     CTranslucentDialog(UINT templateId, BackdropSource background, DisplayScale scale);
     ~CTranslucentDialog() override;
 
@@ -54,7 +57,7 @@ public:
     void ComposeAndPresent();
 
     BOOL OnInitDialog() override;
-    // The scale everything is drawn at: that of the window's monitor.
+    // The scale everything is drawn at: that of the window's monitor, or less where it would not fit.
     DisplayScale Scale() const { return m_scale; }
 
 protected:
@@ -116,6 +119,9 @@ private:
     // Draws at `scale` from now on: the backdrop composed for it, the window's size, and the
     // drawn controls' text; the next presentation composes everything anew.
     void TakeScale(DisplayScale scale);
+    // The scale to draw at on a monitor of scale `monitor` with the work area `work`: its own,
+    // unless the window would not fit the work area there (FittingScale).
+    DisplayScale ScaleToDrawAt(DisplayScale monitor, const RECT& work) const;
 
     BackdropSource m_source;
     DisplayScale m_scale;

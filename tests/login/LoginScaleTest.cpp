@@ -60,16 +60,24 @@ TEST_F(LoginWindowTest, LaysEverythingOutWhereItsPicturesPutItAtTheSystemScale)
     EXPECT_TRUE(testsupport::SaveScreenshot(r, L"screens\\login-" + std::to_wstring(scale.Px(100)) + L".png"));
 }
 
+// At a scale where it would not fit its monitor's work area, the window is drawn at the largest
+// that fits: larger, the bottom of the page would be off the screen.
 TEST_F(LoginWindowTest, AScaleChangeLaysEverythingOutAnewAtTheSystemScale)
 {
     const DisplayScale other = testsupport::OtherThanTheSystemScale();
     testsupport::SendDpiChange(login->m_hWnd, other, RECT{30, 20, 30 + other.Px(867), 20 + other.Px(606)});
     const RECT window = WindowRectOf(login->m_hWnd);
-    EXPECT_EQ(window.left, 30);
-    EXPECT_EQ(window.top, 20);
-    ExpectLaidOutAt(*login, other);
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const DisplayScale drawn = login->Scale();
+    const bool fitsAtOther = other.Px(867) <= work.right - work.left && other.Px(606) <= work.bottom - work.top;
+    EXPECT_EQ(drawn == other, fitsAtOther) << other.dpi << " dpi asked, " << drawn.dpi << " drawn";
+    EXPECT_LE(drawn.dpi, other.dpi);
+    EXPECT_TRUE(window.top >= work.top && window.bottom <= work.bottom) << "the page runs off the screen";
+    EXPECT_EQ(window.left, 30) << "the suggested place, moved only as far as the work area needs";
+    ExpectLaidOutAt(*login, drawn);
     EXPECT_EQ(login->presented.back().area, (RECT{0, 0, window.right - window.left, window.bottom - window.top}));
-    EXPECT_EQ(LoginPage().zooms.back(), other.Px(100));
+    EXPECT_EQ(LoginPage().zooms.back(), drawn.Px(100));
     // The label goes on at its new size, presented alone.
     const unsigned frame = login->m_loadingFrameIndex;
     ASSERT_TRUE(PumpUntil([&] { return login->m_loadingFrameIndex != frame; }, 1000));
