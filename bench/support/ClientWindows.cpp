@@ -11,42 +11,30 @@
 namespace bench {
 
 namespace {
-struct WindowSearch {
-    DWORD processId;
-    int width;
-    int height;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
+// The first visible top-level window of `processId` that `matches` accepts, or null.
+template <class Match> HWND FindVisibleWindowOf(DWORD processId, Match matches)
 {
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hWnd, &owner);
-    RECT r{};
-    ::GetWindowRect(hWnd, &r);
-    if (owner == search->processId && ::IsWindowVisible(hWnd) &&
-        (::GetWindowLongW(hWnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0 && r.right - r.left == search->width &&
-        r.bottom - r.top == search->height) {
-        search->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
+    struct Search {
+        DWORD processId;
+        Match& matches;
+        HWND found;
+    } search{processId, matches, nullptr};
+    ::EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            ::GetWindowThreadProcessId(hWnd, &owner);
+            if (owner != s->processId || !::IsWindowVisible(hWnd) || !s->matches(hWnd)) {
+                return TRUE;
+            }
+            s->found = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
-BOOL CALLBACK MatchGameWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    ::GetWindowThreadProcessId(hWnd, &owner);
-    const auto exStyle = static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE));
-    if (owner == search->processId && ::IsWindowVisible(hWnd) && (exStyle & WS_EX_APPWINDOW) != 0 &&
-        (exStyle & WS_EX_LAYERED) == 0) {
-        search->found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
+DWORD ExStyleOf(HWND window) { return static_cast<DWORD>(::GetWindowLongW(window, GWL_EXSTYLE)); }
 } // namespace
 
 SIZE LoginWindowSize()
@@ -63,16 +51,18 @@ std::string ScaleNamed()
 
 HWND FindVisibleWindow(DWORD processId, SIZE size)
 {
-    WindowSearch search{processId, size.cx, size.cy, nullptr};
-    ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindVisibleWindowOf(processId, [size](HWND window) {
+        RECT r{};
+        ::GetWindowRect(window, &r);
+        return (ExStyleOf(window) & WS_EX_LAYERED) != 0 && r.right - r.left == size.cx && r.bottom - r.top == size.cy;
+    });
 }
 
 HWND FindGameWindow(DWORD processId)
 {
-    WindowSearch search{processId, 0, 0, nullptr};
-    ::EnumWindows(&MatchGameWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return FindVisibleWindowOf(processId, [](HWND window) {
+        return (ExStyleOf(window) & WS_EX_APPWINDOW) != 0 && (ExStyleOf(window) & WS_EX_LAYERED) == 0;
+    });
 }
 
 void ExitClient(HWND login) { ::PostMessageW(login, WM_COMMAND, ID_TRAY_EXIT, 0); }
